@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "savefile/failure.h"
+
+namespace tilewright {
+
+// The result of one read, write or query on an open file.
+class IoStatus {
+ public:
+  static IoStatus Ok() { return IoStatus(State::Ok, {}); }
+  static IoStatus EndOfFile() { return IoStatus(State::EndOfFile, {}); }
+  static IoStatus Error(std::string reason) { return IoStatus(State::Error, std::move(reason)); }
+
+  bool IsOk() const { return state_ == State::Ok; }
+  bool IsEndOfFile() const { return state_ == State::EndOfFile; }
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  enum class State { Ok, EndOfFile, Error };
+  IoStatus(State state, std::string reason) : state_(state), reason_(std::move(reason)) {}
+  State state_;
+  std::string reason_;
+};
+
+// An open file read and written at explicit offsets. The save-file code reaches the disk only
+// through this, so tests can put a file in its place that fails on cue.
+class ByteFile {
+ public:
+  virtual ~ByteFile() = default;
+  virtual IoStatus Length(std::int64_t& length) = 0;
+  // Fills all of `into`, or reports EndOfFile when the file holds fewer bytes.
+  virtual IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) = 0;
+  virtual IoStatus WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) = 0;
+  // Hands every written byte to the operating system.
+  virtual IoStatus Flush() = 0;
+};
+
+struct OpenResult {
+  std::unique_ptr<ByteFile> File;  // set on success
+  std::optional<Failure> Problem;  // set on failure
+};
+
+// Opens an existing file for reading and writing; never creates one.
+class FileOpener {
+ public:
+  virtual ~FileOpener() = default;
+  virtual OpenResult Open(const std::string& path) = 0;
+};
+
+// The opener for real files on disk.
+std::shared_ptr<FileOpener> DiskFileOpener();
+
+}  // namespace tilewright

@@ -1,0 +1,158 @@
+#include "savefile/map_loader.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+#include "savefile/save_layout.h"
+
+namespace tilewright {
+namespace {
+
+// Ends a load early with the given outcome; caught at the top of LoadMaps.
+struct LoadStopped {
+  LoadOutcome Outcome;
+};
+
+[[noreturn]] void Stop(LoadOutcome outcome) { throw LoadStopped{std::move(outcome)}; }
+[[noreturn]] void Fail(FailureKind kind, std::string_view reason = {}) {
+  Stop(LoadOutcome::Failed(MakeFailure(kind, reason)));
+}
+
+std::int16_t Int16At(const std::uint8_t* bytes) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
+}
+
+std::int32_t Int32At(const std::uint8_t* bytes) {
+  const std::uint32_t value = std::uint32_t{bytes[0]} | (std::uint32_t{bytes[1]} << 8) |
+                              (std::uint32_t{bytes[2]} << 16) | (std::uint32_t{bytes[3]} << 24);
+  return static_cast<std::int32_t>(value);
+}
+
+// Reads from the file, refusing any read that would pass its end.
+class CheckedReader {
+ public:
+  CheckedReader(ByteFile& file, std::int64_t length) : file_(file), length_(length) {}
+
+  void Require(std::int64_t offset, std::int64_t size) const {
+    if (offset < 0 || size < 0 || offset > length_ || size > length_ - offset) Fail(FailureKind::EndsTooEarly);
+  }
+
+  void Read(std::int64_t offset, std::span<std::uint8_t> into) {
+    Require(offset, static_cast<std::int64_t>(into.size()));
+    const IoStatus status = file_.ReadAt(offset, into);
+    if (status.IsEndOfFile()) Fail(FailureKind::EndsTooEarly);  // the file shrank meanwhile
+    if (!status.IsOk()) Fail(FailureKind::ReadError, status.Reason());
+  }
+
+  template <std::size_t N>
+  std::array<std::uint8_t, N> ReadArray(std::int64_t offset) {
+    std::array<std::uint8_t, N> bytes{};
+    Read(offset, bytes);
+    return bytes;
+  }
+
+ private:
+  ByteFile& file_;
+  std::int64_t length_;
+};
+
+std::int64_t FileLength(ByteFile& file) {
+  std::int64_t length = 0;
+  const IoStatus status = file.Length(length);
+  if (!status.IsOk()) Fail(FailureKind::ReadError, status.Reason());
+  return length;
+}
+
+// The offset of the map header, from the version table and, for the newer versions, the
+// counted block before it.
+std::int64_t MapHeaderOffset(const VersionLayout& layout, CheckedReader& reader) {
+  if (!layout.CountedBlockOffset) return layout.FixedMapHeaderOffset;
+  const std::int64_t blockOffset = *layout.CountedBlockOffset;
+  const std::int32_t count = Int32At(reader.ReadArray<4>(blockOffset).data());
+  const std::int64_t headerOffset = blockOffset + kCountSize + kCountedEntrySize * std::int64_t{count};
+  if (headerOffset > std::numeric_limits<std::int32_t>::max() ||
+      headerOffset < std::numeric_limits<std::int32_t>::min()) {
+    Fail(FailureKind::Overflow);
+  }
+  // A negative count would move the header back over the block itself: the file is damaged.
+  if (count < 0) Fail(FailureKind::EntryCountNegative);
+  return headerOffset;
+}
+
+LoadedSave Load(ByteFile& file) {
+  const std::int64_t length = FileLength(file);
+  CheckedReader reader(file, length);
+
+  // Too short to hold magic and signature is simply not a save file.
+  if (length < kSignatureEnd) Stop(LoadOutcome::NotValid());
+  const auto signature = reader.ReadArray<kSignatureEnd>(0);
+  if (!std::equal(kMagic.begin(), kMagic.end(), signature.begin()) || Int16At(&signature[8]) != kSignatureWord) {
+    Stop(LoadOutcome::NotValid());
+  }
+
+  LoadedSave save;
+  save.FileVersion = Int16At(reader.ReadArray<2>(kSignatureEnd).data());
+  const std::optional<VersionLayout> layout = LayoutForVersion(save.FileVersion);
+  if (!layout) Stop(LoadOutcome::UnknownVersion());
+
+  const std::int64_t headerOffset = MapHeaderOffset(*layout, reader);
+  const auto header = reader.ReadArray<kMapHeaderSize>(headerOffset);
+  const std::int16_t tileCount = Int16At(&header[kTileCountOffsetInHeader]);
+  std::int64_t firstMap = headerOffset + kMapHeaderSize;
+  std::int16_t extraMaps = 0;
+  if (layout->HasExtraMaps) {
+    extraMaps = Int16At(reader.ReadArray<kExtraMapsSize>(firstMap).data());
+    firstMap += kExtraMapsSize;
+  }
+
+  if (firstMap + 1 > kMaxMapDataPos) Fail(FailureKind::Overflow);
+  save.MapDataPos = static_cast<std::int16_t>(firstMap + 1);
+
+  if (extraMaps < 0) Fail(FailureKind::MapCountInvalid);
+  // The lowest 16-bit value has no last tile number within 16 bits.
+  if (tileCount == std::numeric_limits<std::int16_t>::min()) Fail(FailureKind::Overflow);
+  if (tileCount < 1) Fail(FailureKind::TileCountInvalid);
+
+  save.Placement = MapPlacement{firstMap, tileCount, layout->HasMapTrailer};
+  const std::int64_t mapCount = std::int64_t{extraMaps} + 1;
+  reader.Require(firstMap, mapCount * save.Placement.MapLength());
+  // The number of maps itself must fit in 16 bits.
+  if (mapCount > std::numeric_limits<std::int16_t>::max()) Fail(FailureKind::Overflow);
+
+  save.Image.FileLength = length;
+  save.Image.Prefix.resize(static_cast<std::size_t>(firstMap));
+  reader.Read(0, save.Image.Prefix);
+
+  save.Maps.resize(static_cast<std::size_t>(mapCount));
+  if (layout->HasMapTrailer) save.Image.Trailers.resize(save.Maps.size());
+  for (std::size_t k = 0; k < save.Maps.size(); ++k) {
+    MapData& map = save.Maps[k];
+    map.OpaqueBlock.resize(static_cast<std::size_t>(kOpaqueBytesPerTile * tileCount));
+    map.Tiles.resize(static_cast<std::size_t>(tileCount));
+    reader.Read(save.Placement.MapOffset(k), map.OpaqueBlock);
+    reader.Read(save.Placement.TilesOffset(k), TileBytes(map.Tiles));
+    if (layout->HasMapTrailer) {
+      save.Image.Trailers[k] = reader.ReadArray<kMapTrailerSize>(save.Placement.TilesOffset(k) +
+                                                                 kTileRecordSize * tileCount);
+    }
+  }
+  RememberImprovements(save.Image, save.Maps);
+  return save;
+}
+
+}  // namespace
+
+LoadResult LoadMaps(ByteFile& file) {
+  try {
+    LoadedSave save = Load(file);
+    const auto mapCount = static_cast<std::int16_t>(save.Maps.size());
+    return LoadResult{LoadOutcome::Loaded(mapCount), std::move(save)};
+  } catch (LoadStopped& stopped) {
+    return LoadResult{std::move(stopped.Outcome), {}};
+  } catch (const std::bad_alloc&) {
+    return LoadResult{LoadOutcome::Failed(MakeFailure(FailureKind::OutOfMemory)), {}};
+  }
+}
+
+}  // namespace tilewright

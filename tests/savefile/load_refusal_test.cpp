@@ -1,0 +1,196 @@
+// Files that do not load: each is refused with the right outcome, nothing is held afterwards,
+// and the file is left exactly as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "savefile/save_file.h"
+#include "support/case_name.h"
+#include "support/save_builder.h"
+#include "support/temp_dir.h"
+
+namespace tilewright {
+namespace {
+
+using testing::BuildSave;
+using testing::PutInt16;
+using testing::PutInt32;
+using testing::SaveShape;
+using Bytes = std::vector<std::uint8_t>;
+using Kind = LoadOutcome::Kind;
+
+struct RefusalCase {
+  const char* Name;
+  std::function<Bytes()> Make;
+  Kind ExpectedKind;
+  int ExpectedNumber;  // for LoadFailed
+};
+
+Bytes Built(SaveShape shape) { return BuildSave(shape).Bytes; }
+
+Bytes Patched(SaveShape shape, const std::function<void(Bytes&)>& patch) {
+  Bytes bytes = BuildSave(shape).Bytes;
+  patch(bytes);
+  return bytes;
+}
+
+Bytes CutAt(SaveShape shape, std::int64_t length) {
+  Bytes bytes = BuildSave(shape).Bytes;
+  bytes.resize(static_cast<std::size_t>(length));
+  return bytes;
+}
+
+const SaveShape kTwoMaps{.Version = 50, .Count = 1, .TileCount = 3, .ExtraMaps = 1, .BytesAfter = 0};
+constexpr std::int64_t kTwoMapsStart = 29916 + 14;  // first map of kTwoMaps
+constexpr std::int64_t kTwoMapsLength = 13 * 3 + 2;
+
+class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, IsRefusedAndLeavesTheFileAlone) {
+  const RefusalCase& c = GetParam();
+  testing::TempDir dir;
+  const auto path = dir / "refused.sav";
+  const Bytes before = c.Make();
+  testing::WriteBytes(path, before);
+
+  SaveFile save;
+  const LoadOutcome outcome = save.OpenSave(path.string());
+  EXPECT_EQ(outcome.Result, c.ExpectedKind) << outcome.Problem.Description;
+  if (c.ExpectedKind == Kind::LoadFailed) {
+    EXPECT_EQ(outcome.Problem.Number, c.ExpectedNumber);
+    EXPECT_FALSE(outcome.Problem.Description.empty());
+  }
+  EXPECT_FALSE(save.IsHeld());
+  EXPECT_TRUE(save.Maps().empty());
+  EXPECT_EQ(testing::ReadBytes(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotSaveFiles, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"empty", [] { return Bytes{}; }, Kind::NotValid, 0},
+        RefusalCase{"nine_bytes", [] { return Bytes{'C', 'I', 'V', 'I', 'L', 'I', 'Z', 'E', 0}; }, Kind::NotValid, 0},
+        RefusalCase{"magic_in_lower_case",
+                    [] { return Patched({}, [](Bytes& b) { std::copy_n("civilize", 8, b.begin()); }); },
+                    Kind::NotValid, 0},
+        RefusalCase{"signature_bytes_swapped", [] { return Patched({}, [](Bytes& b) { PutInt16(b, 8, 0x001A); }); },
+                    Kind::NotValid, 0},
+        RefusalCase{"ten_valid_bytes_then_end", [] { return CutAt({}, 10); }, Kind::LoadFailed, 62}),
+    testing::ByName());
+
+INSTANTIATE_TEST_SUITE_P(
+    UnknownVersions, RefusalTest,
+    ::testing::Values(RefusalCase{"v41", [] { return Built({.Version = 41, .LayoutVersion = 40}); },
+                                  Kind::UnknownVersion, 0},
+                      RefusalCase{"v45", [] { return Built({.Version = 45, .LayoutVersion = 44}); },
+                                  Kind::UnknownVersion, 0},
+                      RefusalCase{"v48", [] { return Built({.Version = 48, .LayoutVersion = 49}); },
+                                  Kind::UnknownVersion, 0},
+                      RefusalCase{"v51", [] { return Built({.Version = 51, .LayoutVersion = 50}); },
+                                  Kind::UnknownVersion, 0},
+                      RefusalCase{"v0", [] { return Built({.Version = 0, .LayoutVersion = 39}); },
+                                  Kind::UnknownVersion, 0}),
+    testing::ByName());
+
+INSTANTIATE_TEST_SUITE_P(
+    BadSizes, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"v49_count216_overflows", [] { return Built({.Version = 49, .Count = 216, .TileCount = 2}); },
+                    Kind::LoadFailed, 6},
+        RefusalCase{"v50_count204_overflows", [] { return Built({.Version = 50, .Count = 204, .TileCount = 2}); },
+                    Kind::LoadFailed, 6},
+        RefusalCase{"v49_count_beyond_32_bits",
+                    [] { return Patched({.Version = 49}, [](Bytes& b) { PutInt32(b, 29728, 0x7FFFFFFF); }); },
+                    Kind::LoadFailed, 6},
+        RefusalCase{"v50_negative_count",
+                    [] { return Patched({.Version = 50}, [](Bytes& b) { PutInt32(b, 29896, -1); }); },
+                    Kind::LoadFailed, 5},
+        RefusalCase{"v49_negative_count_inside_file",
+                    [] { return Patched({.Version = 49}, [](Bytes& b) { PutInt32(b, 29728, -100); }); },
+                    Kind::LoadFailed, 5},
+        RefusalCase{"tile_count_0", [] { return Built({.Version = 39, .TileCount = 0}); }, Kind::LoadFailed, 9},
+        RefusalCase{"tile_count_negative", [] { return Built({.Version = 44, .TileCount = -5}); }, Kind::LoadFailed,
+                    9},
+        RefusalCase{"tile_count_lowest_16_bit", [] { return Built({.Version = 40, .TileCount = -32768}); },
+                    Kind::LoadFailed, 6},
+        RefusalCase{"extra_maps_minus_1", [] { return Built({.Version = 49, .TileCount = 2, .ExtraMaps = -1}); },
+                    Kind::LoadFailed, 10},
+        RefusalCase{"extra_maps_32767", [] { return Built({.Version = 50, .TileCount = 1, .ExtraMaps = 32767}); },
+                    Kind::LoadFailed, 6},
+        RefusalCase{"extra_maps_huge_in_small_file",
+                    [] { return Patched({.Version = 50, .TileCount = 30000}, [](Bytes& b) { PutInt16(b, 29914, 32000); }); },
+                    Kind::LoadFailed, 62}),
+    testing::ByName());
+
+// A file that ends inside any field or block the load reads.
+INSTANTIATE_TEST_SUITE_P(
+    CutShort, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"inside_version", [] { return CutAt({}, 11); }, Kind::LoadFailed, 62},
+        RefusalCase{"before_v39_header", [] { return CutAt({.Version = 39}, 13432); }, Kind::LoadFailed, 62},
+        RefusalCase{"inside_v44_header", [] { return CutAt({.Version = 44}, 13702 + 5); }, Kind::LoadFailed, 62},
+        RefusalCase{"inside_v49_count", [] { return CutAt({.Version = 49}, 29730); }, Kind::LoadFailed, 62},
+        RefusalCase{"inside_counted_entries", [] { return CutAt({.Version = 50, .Count = 10}, 29900 + 50); },
+                    Kind::LoadFailed, 62},
+        RefusalCase{"inside_extra_maps", [] { return CutAt(kTwoMaps, kTwoMapsStart - 1); }, Kind::LoadFailed, 62},
+        RefusalCase{"inside_first_opaque_block", [] { return CutAt(kTwoMaps, kTwoMapsStart + 10); }, Kind::LoadFailed,
+                    62},
+        RefusalCase{"inside_first_tiles", [] { return CutAt(kTwoMaps, kTwoMapsStart + 7 * 3 + 4); },
+                    Kind::LoadFailed, 62},
+        RefusalCase{"inside_first_trailer", [] { return CutAt(kTwoMaps, kTwoMapsStart + kTwoMapsLength - 1); },
+                    Kind::LoadFailed, 62},
+        RefusalCase{"inside_last_map", [] { return CutAt(kTwoMaps, kTwoMapsStart + kTwoMapsLength + 20); },
+                    Kind::LoadFailed, 62},
+        RefusalCase{"one_byte_short_of_last_trailer",
+                    [] { return CutAt(kTwoMaps, kTwoMapsStart + 2 * kTwoMapsLength - 1); }, Kind::LoadFailed, 62},
+        RefusalCase{"v39_one_byte_short_of_its_map",
+                    [] { return CutAt({.Version = 39, .TileCount = 4}, 13446 + 13 * 4 - 1); }, Kind::LoadFailed, 62}),
+    testing::ByName());
+
+TEST(LoadRefusalTest, MissingFileIsNotFoundAndIsNotCreated) {
+  testing::TempDir dir;
+  const auto path = dir / "missing.sav";
+  SaveFile save;
+  const LoadOutcome outcome = save.OpenSave(path.string());
+  EXPECT_EQ(outcome.Result, Kind::LoadFailed);
+  EXPECT_EQ(outcome.Problem.Number, 53);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(save.IsHeld());
+}
+
+TEST(LoadRefusalTest, PathsThatAreNotOrdinaryFilesAreRefusedWithoutWaiting) {
+  testing::TempDir dir;
+  const auto fifo = dir / "pipe.sav";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const auto& path : {dir.Path(), fifo, std::filesystem::path("/dev/null")}) {
+    SaveFile save;
+    const LoadOutcome outcome = save.OpenSave(path.string());
+    EXPECT_EQ(outcome.Result, Kind::LoadFailed) << path;
+    EXPECT_EQ(outcome.Problem.Number, 76) << path;
+    EXPECT_FALSE(save.IsHeld());
+  }
+}
+
+TEST(LoadRefusalTest, FileThatCannotBeOpenedForWritingIsRefusedWithTheSystemsReason) {
+  testing::TempDir dir;
+  std::filesystem::path path = dir / "readonly.sav";
+  testing::WriteBytes(path, BuildSave({}).Bytes);
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  } else {
+    // Permission bits do not stop root; a read-only kernel attribute file does.
+    path = "/sys/kernel/notes";
+    if (::access(path.c_str(), R_OK) != 0) GTEST_SKIP() << "no read-only file to try as root";
+  }
+  SaveFile save;
+  const LoadOutcome outcome = save.OpenSave(path.string());
+  EXPECT_EQ(outcome.Result, Kind::LoadFailed);
+  EXPECT_EQ(outcome.Problem.Number, 70);
+  EXPECT_NE(outcome.Problem.Description.find("Permission denied"), std::string::npos) << outcome.Problem.Description;
+  EXPECT_FALSE(save.IsHeld());
+}
+
+}  // namespace
+}  // namespace tilewright

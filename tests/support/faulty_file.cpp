@@ -1,0 +1,49 @@
+#include "support/faulty_file.h"
+
+#include <algorithm>
+
+namespace tilewright::testing {
+namespace {
+
+class FaultyFile final : public ByteFile {
+ public:
+  FaultyFile(std::unique_ptr<ByteFile> real, std::shared_ptr<FaultPlan> plan)
+      : real_(std::move(real)), plan_(std::move(plan)) {
+    ++plan_->OpenFiles;
+  }
+  ~FaultyFile() override { --plan_->OpenFiles; }
+
+  IoStatus Length(std::int64_t& length) override { return real_->Length(length); }
+  IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) override { return real_->ReadAt(offset, into); }
+
+  IoStatus WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) override {
+    const std::int64_t room = std::max<std::int64_t>(plan_->WritableBytes - plan_->BytesWritten, 0);
+    const auto size = static_cast<std::int64_t>(from.size());
+    const auto allowed = static_cast<std::size_t>(std::min(room, size));
+    if (allowed > 0) {
+      if (IoStatus status = real_->WriteAt(offset, from.first(allowed)); !status.IsOk()) return status;
+      plan_->BytesWritten += static_cast<std::int64_t>(allowed);
+    }
+    if (allowed < from.size()) return IoStatus::Error("No space left on device");
+    return IoStatus::Ok();
+  }
+
+  IoStatus Flush() override {
+    if (plan_->FailFlush) return IoStatus::Error("Input/output error");
+    return real_->Flush();
+  }
+
+ private:
+  std::unique_ptr<ByteFile> real_;
+  std::shared_ptr<FaultPlan> plan_;
+};
+
+}  // namespace
+
+OpenResult FaultyOpener::Open(const std::string& path) {
+  OpenResult opened = DiskFileOpener()->Open(path);
+  if (opened.File) opened.File = std::make_unique<FaultyFile>(std::move(opened.File), plan_);
+  return opened;
+}
+
+}  // namespace tilewright::testing
