@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "editing/tile_filter.h"
+
+namespace tilewright {
+namespace {
+
+TileRecord Tile(std::uint8_t terrain, std::uint8_t improvements) { return TileRecord{terrain, improvements, {}}; }
+
+TEST(ImprovementMaskTest, CombinesTheBitsOfEveryEntry) {
+  struct Case {
+    std::vector<int> Entries;
+    int Mask;
+  };
+  const Case cases[] = {
+      {{}, 0},          {{0}, 1},       {{7}, 128},        {{2, 3}, 12},  {{8}, 12},     {{9}, 66},
+      {{10}, 130},      {{11}, 0},      {{-1, 42}, 0},     {{1, 9}, 66},  {{4, 5}, 48},
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 255},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ImprovementMask(c.Entries), c.Mask) << ::testing::PrintToString(c.Entries);
+}
+
+struct MatchCase {
+  std::vector<int> Entries;
+  std::uint8_t Terrain;
+  std::uint8_t Improvements;
+  bool Matches;
+};
+
+TEST(TileMatchesTest, PicksTilesByTerrainAndImprovements) {
+  const MatchCase cases[] = {
+      {{}, 2, 0xFF, false},            // the empty list picks nothing
+      {{19}, 0, 4, false},             // Farmland needs both bits
+      {{19}, 0, 12, true},
+      {{19}, 0, 13, true},
+      {{13}, 0, 12, true},             // Irrigation is one of Farmland's bits
+      {{15, 16}, 0, 16, true},         // Road or Railroad
+      {{15, 16}, 0, 32, true},
+      {{15, 16}, 0, 8, false},
+      {{20}, 0, 66, true},             // Airbase: 64 and 2
+      {{20}, 0, 64, false},
+      {{21}, 0, 130, true},            // Transporter: 128 and 2
+      {{21}, 0, 128, false},
+      {{11}, 0, 1, true},
+      {{18}, 0, 0x80, true},
+      {{2}, 2, 0, true},               // Grassland
+      {{2}, 0x12, 0, true},            // river and resource bits do not hide the terrain
+      {{2}, 0xC2, 0, true},
+      {{2}, 3, 0, false},
+      {{10}, 0x8A, 0, true},           // Ocean with flags
+      {{0, 1, 3, 4, 5, 6, 7, 8, 9, 10}, 0x0B, 0, false},  // terrain values 11 to 15 match no row
+      {{0, 1, 3, 4, 5, 6, 7, 8, 9, 10}, 0x0F, 0, false},
+      {{2, 19}, 3, 12, true},          // terrain misses, Farmland matches in the second pass
+      {{2, 19}, 2, 0, true},
+      {{4, 21}, 0, 0x82, true},
+      {{4, 22, 21}, 0, 0x82, false},   // the scan ends at a row past the last
+      {{19, 13}, 0, 4, false},         // not ascending: the second pass has no test for 13
+  };
+  for (const MatchCase& c : cases) {
+    EXPECT_EQ(TileMatches(c.Entries, Tile(c.Terrain, c.Improvements)), c.Matches)
+        << ::testing::PrintToString(c.Entries) << " terrain " << int(c.Terrain) << " improvements "
+        << int(c.Improvements);
+  }
+}
+
+}  // namespace
+}  // namespace tilewright
