@@ -1,8 +1,9 @@
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
 #include <cstdio>
 
 #include "display_check.h"
+#include "window/frm_main.h"
 
 int main(int argc, char* argv[]) {
   if (const auto message = tilewright::MissingDisplayMessage()) {
@@ -11,8 +12,12 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tilewright"));
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("Tilewright"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Tilewright"));
+  QApplication::setApplicationVersion(QStringLiteral(TILEWRIGHT_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("tilewright"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tilewright")));
+
+  tilewright::FrmMain window;
   window.show();
   return QApplication::exec();
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QRect>
+
+class QFontMetrics;
+class QStyle;
+
+namespace tilewright {
+
+// A control's place in the window's design, in twips (1/1440 inch) at 15 twips per pixel.
+struct DesignRect {
+  int Left;
+  int Top;
+  int Width;
+  int Height;
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+
+namespace design {
+inline constexpr DesignRect Client{0, 0, 4935, 5415};
+inline constexpr DesignRect lblFile{120, 120, 2415, 255};
+inline constexpr DesignRect txtFile{120, 360, 3495, 315};
+inline constexpr DesignRect cmdBrowse{3720, 330, 1095, 375};
+inline constexpr DesignRect tabMaps{120, 840, 4695, 375};
+inline constexpr DesignRect fraImprove{120, 1200, 4695, 3495};
+// Inside fraImprove, from the frame's top-left corner.
+inline constexpr DesignRect cboAddRemove{240, 360, 1095, 315};
+inline constexpr DesignRect lblApply{1320, 420, 255, 255};
+inline constexpr DesignRect lblToFrom{2640, 420, 1215, 255};
+inline constexpr DesignRect lstApply{240, 840, 1695, 2400};
+inline constexpr DesignRect lstImprove{2640, 840, 1695, 2400};
+inline constexpr DesignRect cmdOK{120, 4920, 1095, 375};
+inline constexpr DesignRect cmdCancel{1320, 4920, 1095, 375};
+inline constexpr DesignRect cmdApply{2520, 4920, 1095, 375};
+inline constexpr DesignRect cmdHelp{3720, 4920, 1095, 375};
+}  // namespace design
+
+// Pixels for a design rectangle, with the whole design scaled by `scale`.
+QRect ToPixels(const DesignRect& rect, double scale);
+
+// The smallest uniform scale, at least 1, at which every caption, label, button text, list row
+// and tab caption fits its control's design size in the given font and style.
+double DesignScale(const QFontMetrics& metrics, const QStyle& style);
+
+}  // namespace tilewright

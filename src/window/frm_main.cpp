@@ -1,0 +1,216 @@
+// The window itself: its controls, their layout and starting state, the enable rule and
+// UpdateSettings.
+#include "window/frm_main.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+
+#include "editing/improvement_rows.h"
+#include "window/design_layout.h"
+#include "window/map_tab_strip.h"
+#include "window/system_colours.h"
+#include "window/tab_width.h"
+
+namespace tilewright {
+namespace {
+
+template <class Control>
+Control* Named(Control* control, const char* name) {
+  control->setObjectName(QLatin1String(name));
+  return control;
+}
+
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+  auto* button = Named(new QPushButton(text, parent), name);
+  // Enter presses a button only while it has the focus; no button is the default.
+  button->setAutoDefault(true);
+  button->setDefault(false);
+  return button;
+}
+
+QListWidget* List(const char* name, QWidget* parent) {
+  auto* list = Named(new QListWidget(parent), name);
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list->setSortingEnabled(false);
+  return list;
+}
+
+}  // namespace
+
+FrmMain::FrmMain(WindowSeams seams) : seams_(std::move(seams)), save_(seams_.Files ? seams_.Files : DiskFileOpener()) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Tilewright"));
+  // Fixed border: a close box and a minimize box, no maximize box.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+  if (!seams_.Chooser) seams_.Chooser = std::make_unique<DialogFileChooser>(this);
+  if (!seams_.Messages) seams_.Messages = std::make_unique<MessageBoxSink>(this);
+
+  CreateControls();
+  PlaceControls();
+  SetFocusOrder();
+  ConnectHandlers();
+
+  // The starting state: no file.
+  tabMaps_->hide();
+  OnFileTextChanged();
+  cboAddRemove_->setCurrentIndex(0);  // its handler returns at once: the combo is disabled
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::CreateControls() {
+  lblFile_ = Named(new QLabel(QStringLiteral("Civilization II savegame:"), this), "lblFile");
+  txtFile_ = Named(new QLineEdit(this), "txtFile");
+  txtFile_->setReadOnly(true);
+  SetFieldBackground(*txtFile_, ButtonFaceColour());
+  cmdBrowse_ = Button(QStringLiteral("Browse..."), "cmdBrowse", this);
+  tabMaps_ = Named(new MapTabStrip(this), "tabMaps");
+
+  fraImprove_ = Named(new QGroupBox(QStringLiteral("Edit tile improvements"), this), "fraImprove");
+  cboAddRemove_ = Named(new QComboBox(fraImprove_), "cboAddRemove");
+  cboAddRemove_->setEditable(false);
+  cboAddRemove_->addItem(QStringLiteral("Add"), kAdd);
+  cboAddRemove_->addItem(QStringLiteral("Remove"), kRemove);
+  lblApply_ = Named(new QLabel(QStringLiteral("..."), fraImprove_), "lblApply");
+  lblApply_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lblToFrom_ = Named(new QLabel(QStringLiteral("to all ..."), fraImprove_), "lblToFrom");
+  lstApply_ = List("lstApply", fraImprove_);
+  lstImprove_ = List("lstImprove", fraImprove_);
+
+  cmdOK_ = Button(QStringLiteral("OK"), "cmdOK", this);
+  cmdCancel_ = Button(QStringLiteral("Cancel"), "cmdCancel", this);
+  cmdApply_ = Button(QStringLiteral("Apply"), "cmdApply", this);
+  cmdHelp_ = Button(QStringLiteral("Help"), "cmdHelp", this);
+}
+
+void FrmMain::PlaceControls() {
+  scale_ = DesignScale(fontMetrics(), *style());
+  const auto place = [this](QWidget* control, const DesignRect& rect) {
+    control->setGeometry(ToPixels(rect, scale_));
+  };
+  place(lblFile_, design::lblFile);
+  place(txtFile_, design::txtFile);
+  place(cmdBrowse_, design::cmdBrowse);
+  place(tabMaps_, design::tabMaps);
+  place(fraImprove_, design::fraImprove);
+  place(cboAddRemove_, design::cboAddRemove);
+  place(lblApply_, design::lblApply);
+  place(lblToFrom_, design::lblToFrom);
+  place(lstApply_, design::lstApply);
+  place(lstImprove_, design::lstImprove);
+  place(cmdOK_, design::cmdOK);
+  place(cmdCancel_, design::cmdCancel);
+  place(cmdApply_, design::cmdApply);
+  place(cmdHelp_, design::cmdHelp);
+  // The tab strip is drawn over the frame's top edge, as its design overlaps it.
+  tabMaps_->raise();
+
+  setFixedSize(ToPixels(design::Client, scale_).size());
+  if (const QScreen* screen = QApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+void FrmMain::SetFocusOrder() {
+  QWidget* const order[] = {cmdOK_,     cmdCancel_, lstApply_, lstImprove_, cboAddRemove_,
+                            cmdApply_, cmdHelp_,   tabMaps_,  txtFile_,    cmdBrowse_};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  tabMaps_->setFocusPolicy(Qt::TabFocus);
+  // The first control in that order that can take the focus has it when the window opens.
+  for (QWidget* control : order) {
+    if (control->isEnabled() && !control->isHidden()) {
+      control->setFocus();
+      break;
+    }
+  }
+}
+
+void FrmMain::ConnectHandlers() {
+  connect(txtFile_, &QLineEdit::textChanged, this, &FrmMain::OnFileTextChanged);
+  connect(cboAddRemove_, &QComboBox::currentIndexChanged, this, &FrmMain::OnAddRemoveClick);
+  connect(lstApply_, &QListWidget::itemSelectionChanged, this, &FrmMain::OnApplyListClick);
+  connect(lstImprove_, &QListWidget::itemSelectionChanged, this, &FrmMain::OnImproveListClick);
+  connect(tabMaps_, &QTabBar::currentChanged, this, &FrmMain::OnTabClick);
+
+  connect(cmdBrowse_, &QPushButton::clicked, this, &FrmMain::BrowseCommand);
+  connect(cmdApply_, &QPushButton::clicked, this, &FrmMain::ApplyCommand);
+  connect(cmdOK_, &QPushButton::clicked, this, &FrmMain::OkCommand);
+  connect(cmdCancel_, &QPushButton::clicked, this, &FrmMain::CancelCommand);
+  connect(cmdHelp_, &QPushButton::clicked, this, &FrmMain::HelpCommand);
+
+  // Esc anywhere in the window acts as Cancel.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, cmdCancel_, &QPushButton::click);
+}
+
+void FrmMain::OnFileTextChanged() {
+  const bool fileShown = !txtFile_->text().isEmpty();
+  const QColor background = fileShown ? WindowBackgroundColour() : ButtonFaceColour();
+  for (QWidget* control : {static_cast<QWidget*>(cboAddRemove_), static_cast<QWidget*>(lstApply_),
+                           static_cast<QWidget*>(lstImprove_)}) {
+    control->setEnabled(fileShown);
+    SetFieldBackground(*control, background);
+  }
+  cmdOK_->setEnabled(fileShown);
+  cmdApply_->setEnabled(fileShown);
+}
+
+void FrmMain::UpdateSettings(const QString& File, std::int16_t Number) {
+  txtFile_->setText(File);  // runs the enable rule at once when the text changes
+
+  {
+    // Emptying the strip is no user's choice of a tab.
+    const QSignalBlocker quiet(tabMaps_);
+    tabMaps_->hide();
+    while (tabMaps_->count() > 0) tabMaps_->removeTab(0);
+  }
+  FillLists(Number);
+  if (Number > 1) AddMapTabs(Number);
+}
+
+void FrmMain::FillLists(std::int16_t Number) {
+  // Refilling is no user's selection: it records nothing and leaves no row selected.
+  const QSignalBlocker quietApply(lstApply_);
+  const QSignalBlocker quietImprove(lstImprove_);
+  lstApply_->clear();
+  lstImprove_->clear();
+  for (const std::string& row : ApplyRowTexts(Number)) lstApply_->addItem(QString::fromStdString(row));
+  for (const std::string& row : ImproveRowTexts(Number)) lstImprove_->addItem(QString::fromStdString(row));
+}
+
+void FrmMain::AddMapTabs(std::int16_t Number) {
+  // The strip's width is read in twips, the design's unit, so each tab leaves 50 twips free.
+  const double stripTwips = tabMaps_->width() * kTwipsPerPixel / scale_;
+  const std::int16_t tabTwips = TabWidth(stripTwips, Number);
+  tabMaps_->SetFixedTabWidth(static_cast<int>(std::lround(tabTwips * scale_ / kTwipsPerPixel)));
+  {
+    // Selecting the first tab as it is added restores nothing: the combo keeps its choice.
+    const QSignalBlocker quiet(tabMaps_);
+    for (int i = 1; i <= Number; ++i) {
+      const int index = tabMaps_->addTab(QStringLiteral("Map %1").arg(i));
+      tabMaps_->setTabData(index, i);
+    }
+    tabMaps_->setCurrentIndex(0);
+  }
+  tabMaps_->show();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+  // The close box ends the program like Cancel; the held file is closed with it.
+  save_.CloseSave();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace tilewright

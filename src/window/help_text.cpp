@@ -1,0 +1,19 @@
+#include "window/help_text.h"
+
+namespace tilewright {
+
+QString HelpText() {
+  return QStringLiteral(
+      "Tilewright adds improvements to, or removes them from, every tile of chosen kinds in a "
+      "Civilization II savegame or scenario (format versions 39, 40, 44, 49 and 50).\n\n"
+      "Browse... opens a file. Choose Add or Remove, then select in the left list the improvements "
+      "to add or remove, and in the right list the kinds of tile to change: a tile is changed when "
+      "its terrain or one of its improvements is among those selected. Hold Ctrl or Shift to "
+      "select several rows. A file with several maps shows one tab per map, and each map keeps its "
+      "own request.\n\n"
+      "Apply carries out the requests of every map and writes the changes into the file itself, "
+      "in place; there is no undo, so keep a copy of files you care about. OK does the same and "
+      "closes Tilewright. Cancel closes it without writing anything more.");
+}
+
+}  // namespace tilewright

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "window/help_text.h"
+#include "window/messages.h"
+
+namespace tilewright {
+namespace {
+
+TEST(BareFileNameTest, TakesWhatFollowsTheLastBackslashOnly) {
+  EXPECT_EQ(BareFileName(QStringLiteral("C:\\Games\\Civ2\\world.sav")), QStringLiteral("world.sav"));
+  EXPECT_EQ(BareFileName(QStringLiteral("world.sav")), QStringLiteral("world.sav"));
+  EXPECT_EQ(BareFileName(QStringLiteral("/home/ann/civ/world.sav")), QStringLiteral("/home/ann/civ/world.sav"));
+  EXPECT_EQ(BareFileName(QStringLiteral("C:world.sav")), QStringLiteral("C:world.sav"));
+  EXPECT_EQ(BareFileName(QStringLiteral("C:\\Games\\")), QString());
+}
+
+TEST(LoadMessageTest, OneMessagePerOutcome) {
+  const QString name = QStringLiteral("world.sav");
+  EXPECT_FALSE(LoadMessage(name, LoadOutcome::Loaded(2)).has_value());
+  EXPECT_EQ(LoadMessage(name, LoadOutcome::NotValid()),
+            QStringLiteral("world.sav is not a valid Civilization II savegame or scenario."));
+  EXPECT_EQ(LoadMessage(name, LoadOutcome::UnknownVersion()),
+            QStringLiteral("world.sav has an unknown Civilization II version number."));
+  EXPECT_EQ(LoadMessage(name, LoadOutcome::Failed({53, "File not found."})), QStringLiteral("world.sav was not found."));
+  EXPECT_EQ(LoadMessage(name, LoadOutcome::Failed({62, "The file ends too early."})),
+            QStringLiteral("An unexpected error (#62) occurred while loading world.sav.\n\nThe file ends too early."));
+  EXPECT_EQ(LoadMessage(name, LoadOutcome::Failed({-5, ""})),
+            QStringLiteral("An unexpected error (#-5) occurred while loading world.sav.\n\n"));
+  EXPECT_EQ(LoadMessage(QString(), LoadOutcome::NotValid()),
+            QStringLiteral(" is not a valid Civilization II savegame or scenario."));
+}
+
+TEST(LoadMessageTest, RefusalsOfTheWindowAndFailedSaves) {
+  EXPECT_EQ(TooManyMapsMessage(QStringLiteral("big.scn"), 5),
+            QStringLiteral("big.scn holds 5 maps; Tilewright edits files of at most four maps."));
+  EXPECT_EQ(SaveFailureMessage(QStringLiteral("world.sav"), {61, "The file could not be written: Disk full."}),
+            QStringLiteral("An unexpected error (#61) occurred while saving world.sav.\n\n"
+                           "The file could not be written: Disk full."));
+}
+
+TEST(HelpTextTest, ExplainsTheListsTheButtonsAndTheVersions) {
+  const QString help = HelpText();
+  for (const char* words : {"Apply", "OK", "in place", "39, 40, 44, 49 and 50", "improvements", "kinds of tile"}) {
+    EXPECT_TRUE(help.contains(QLatin1String(words))) << words;
+  }
+}
+
+}  // namespace
+}  // namespace tilewright

@@ -1,0 +1,150 @@
+// The three states of the window, reached through UpdateSettings alone.
+#include <QGroupBox>
+#include <QTest>
+
+#include "window/design_layout.h"
+#include "window/system_colours.h"
+#include "window/tab_width.h"
+#include "window_fixture.h"
+
+namespace tilewright::testing {
+namespace {
+
+struct Expected {
+  bool FileShown;
+  int ApplyRows;
+  int ImproveRows;
+  int Tabs;
+};
+
+class WindowStatesTest : public WindowTest {
+ protected:
+  void ExpectState(const Expected& e) const;
+};
+
+void WindowStatesTest::ExpectState(const Expected& e) const {
+  const WindowStatesTest& t = *this;
+  const QColor field = e.FileShown ? WindowBackgroundColour() : ButtonFaceColour();
+  for (const char* name : {"cboAddRemove", "lstApply", "lstImprove"}) {
+    const auto* control = t.window_->findChild<QWidget*>(QLatin1String(name));
+    EXPECT_EQ(control->isEnabled(), e.FileShown) << name;
+    EXPECT_EQ(FieldBackground(*control), field) << name;
+  }
+  for (const char* name : {"cmdOK", "cmdApply"}) {
+    EXPECT_EQ(t.window_->findChild<QWidget*>(QLatin1String(name))->isEnabled(), e.FileShown) << name;
+  }
+  for (const char* name : {"cmdBrowse", "cmdCancel", "cmdHelp", "txtFile"}) {
+    EXPECT_TRUE(t.window_->findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
+  }
+  EXPECT_EQ(FieldBackground(*t.window_->findChild<QWidget*>(QStringLiteral("txtFile"))), ButtonFaceColour());
+  const auto* lstApply = t.window_->findChild<QListWidget*>(QStringLiteral("lstApply"));
+  const auto* lstImprove = t.window_->findChild<QListWidget*>(QStringLiteral("lstImprove"));
+  EXPECT_EQ(lstApply->count(), e.ApplyRows);
+  EXPECT_EQ(lstImprove->count(), e.ImproveRows);
+  EXPECT_TRUE(lstApply->selectedItems().isEmpty());
+  EXPECT_TRUE(lstImprove->selectedItems().isEmpty());
+  const auto* tabs = t.window_->findChild<MapTabStrip*>(QStringLiteral("tabMaps"));
+  EXPECT_EQ(tabs->count(), e.Tabs);
+  EXPECT_EQ(tabs->isHidden(), e.Tabs == 0);
+}
+
+TEST_F(WindowStatesTest, StartsWithNoFile) {
+  ExpectState({false, 0, 0, 0});
+  EXPECT_EQ(TxtFile()->text(), QString());
+  EXPECT_TRUE(TxtFile()->isReadOnly());
+  EXPECT_EQ(CboAddRemove()->currentText(), QStringLiteral("Add"));
+  EXPECT_EQ(CboAddRemove()->count(), 2);
+  EXPECT_EQ(CboAddRemove()->itemText(1), QStringLiteral("Remove"));
+  EXPECT_EQ(LblToFrom()->text(), QStringLiteral("to all ..."));
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Tilewright"));
+  EXPECT_EQ(window_->MapRequests().Record(1), MapSettings{});
+}
+
+TEST_F(WindowStatesTest, ShowsAFileOfAnyNumberOfMapsAndThenNone) {
+  struct Step {
+    std::int16_t Maps;
+    Expected State;
+  };
+  const Step steps[] = {
+      {1, {true, 10, 21, 0}}, {2, {true, 11, 22, 2}}, {3, {true, 11, 22, 3}},
+      {4, {true, 11, 22, 4}}, {2, {true, 11, 22, 2}}, {0, {false, 0, 0, 0}},
+  };
+  // Choices made before are kept through every refresh.
+  ChooseInCombo(1);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.Maps);
+    window_->UpdateSettings(step.Maps > 0 ? QStringLiteral("C:\\games\\world.sav") : QString(), step.Maps);
+    ExpectState(step.State);
+    EXPECT_EQ(CboAddRemove()->currentIndex(), 0) << "the combo was disabled when the choice was tried";
+    EXPECT_EQ(LblToFrom()->text(), QStringLiteral("to all ..."));
+    for (int i = 0; i < TabMaps()->count(); ++i) EXPECT_EQ(TabMaps()->tabText(i), QStringLiteral("Map %1").arg(i + 1));
+    if (step.State.Tabs > 0) {
+      EXPECT_EQ(TabMaps()->currentIndex(), 0);
+    }
+  }
+}
+
+TEST_F(WindowStatesTest, RefreshKeepsTheComboChoiceAndTheLabel) {
+  window_->UpdateSettings(QStringLiteral("a.sav"), 1);
+  ChooseInCombo(1);
+  ASSERT_EQ(LblToFrom()->text(), QStringLiteral("from all ..."));
+  window_->UpdateSettings(QString(), 0);
+  window_->UpdateSettings(QStringLiteral("b.sav"), 3);
+  EXPECT_EQ(CboAddRemove()->currentIndex(), 1);
+  EXPECT_EQ(LblToFrom()->text(), QStringLiteral("from all ..."));
+}
+
+TEST_F(WindowStatesTest, EnableRuleRunsOnlyWhenTheTextChanges) {
+  window_->UpdateSettings(QStringLiteral("a.sav"), 1);
+  Button("cmdApply")->setEnabled(false);
+  window_->UpdateSettings(QStringLiteral("a.sav"), 1);
+  EXPECT_FALSE(Button("cmdApply")->isEnabled()) << "the same text again must not run the rule";
+  window_->UpdateSettings(QStringLiteral("b.sav"), 1);
+  EXPECT_TRUE(Button("cmdApply")->isEnabled());
+}
+
+TEST_F(WindowStatesTest, TabsShareTheStripInTwips) {
+  const double scale = window_->DesignScaleFactor();
+  for (std::int16_t maps = 2; maps <= 4; ++maps) {
+    window_->UpdateSettings(QStringLiteral("a.sav"), maps);
+    const double stripTwips = TabMaps()->width() * kTwipsPerPixel / scale;
+    const int expectedPixels = static_cast<int>(std::lround(TabWidth(stripTwips, maps) * scale / kTwipsPerPixel));
+    for (int i = 0; i < maps; ++i) EXPECT_EQ(TabMaps()->tabRect(i).width(), expectedPixels) << maps;
+  }
+}
+
+TEST_F(WindowStatesTest, LayoutFollowsTheDesignAndClipsNothing) {
+  const double scale = window_->DesignScaleFactor();
+  ASSERT_GE(scale, 1.0);
+  EXPECT_EQ(window_->size(), ToPixels(design::Client, scale).size());
+  EXPECT_EQ(window_->minimumSize(), window_->maximumSize()) << "the window cannot be resized";
+  EXPECT_FALSE(window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_EQ(Button("cmdBrowse")->geometry(), ToPixels(design::cmdBrowse, scale));
+  EXPECT_EQ(LstImprove()->geometry(), ToPixels(design::lstImprove, scale));
+
+  window_->UpdateSettings(QStringLiteral("a.sav"), 4);
+  const QFontMetrics metrics = window_->fontMetrics();
+  for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+    EXPECT_LE(metrics.horizontalAdvance(button->text()), button->width()) << button->objectName().toStdString();
+    EXPECT_LE(metrics.height(), button->height());
+  }
+  for (QLabel* label : window_->findChildren<QLabel*>()) {
+    EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
+    EXPECT_LE(metrics.height(), label->height()) << label->objectName().toStdString();
+  }
+  for (QListWidget* list : {LstApply(), LstImprove()}) {
+    for (int row = 0; row < list->count(); ++row) {
+      EXPECT_LE(metrics.horizontalAdvance(list->item(row)->text()), list->viewport()->width())
+          << list->item(row)->text().toStdString();
+    }
+  }
+  for (int i = 0; i < TabMaps()->count(); ++i) {
+    EXPECT_LT(metrics.horizontalAdvance(TabMaps()->tabText(i)), TabMaps()->tabRect(i).width());
+  }
+  const auto* frame = Find<QGroupBox>("fraImprove");
+  EXPECT_LE(metrics.horizontalAdvance(frame->title()), frame->width());
+}
+
+}  // namespace
+}  // namespace tilewright::testing
