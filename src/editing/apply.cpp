@@ -1,6 +1,7 @@
 #include "editing/apply.h"
 
 #include <algorithm>
+#include <array>
 
 #include "editing/index_list.h"
 #include "editing/tile_filter.h"
@@ -10,25 +11,38 @@ namespace {
 
 void ApplyToMap(MapData& map, const MapSettings& request, std::int16_t addRemove) {
   const std::vector<int> improve = ReadIndexList(request.ImproveList);
+  if (improve.empty()) return;  // the empty filter picks no tile
   const auto mask = static_cast<std::uint8_t>(ImprovementMask(ReadIndexList(request.ApplyList)));
-  for (TileRecord& tile : map.Tiles) {
-    if (!TileMatches(improve, tile)) continue;
-    if (addRemove == kAdd) tile.Improvements = static_cast<std::uint8_t>(tile.Improvements | mask);
-    if (addRemove == kRemove) tile.Improvements = static_cast<std::uint8_t>(tile.Improvements & ~mask);
+  const TileMatchTable picked(improve);
+  // The new Improvements for every terrain and Improvements value, so the loop over the tiles
+  // has no branch to mispredict.
+  std::array<std::uint8_t, 16 * 256> changed{};
+  for (int terrain = 0; terrain < 16; ++terrain) {
+    for (int value = 0; value < 256; ++value) {
+      const TileRecord tile(static_cast<std::uint8_t>(terrain), static_cast<std::uint8_t>(value));
+      std::uint8_t result = tile.Improvements;
+      if (picked.Matches(tile) && addRemove == kAdd) result = static_cast<std::uint8_t>(result | mask);
+      if (picked.Matches(tile) && addRemove == kRemove) result = static_cast<std::uint8_t>(result & ~mask);
+      changed[TileMatchTable::Key(tile.Terrain, tile.Improvements)] = result;
+    }
   }
+  for (TileRecord& tile : map.Tiles) tile.Improvements = changed[TileMatchTable::Key(tile.Terrain, tile.Improvements)];
 }
 
 }  // namespace
 
-WriteOutcome Apply(SaveFile& save, Settings& settings, std::int16_t addRemove,
-                   const std::function<void()>& clearSelections) {
-  std::vector<MapData>& maps = save.Maps();
+void ApplyToMaps(std::vector<MapData>& maps, Settings& settings, std::int16_t addRemove) {
   const std::size_t withRecords = std::min<std::size_t>(maps.size(), Settings::kRecords);
   for (std::size_t b = 0; b < withRecords; ++b) {
     MapSettings& record = settings.Record(static_cast<int>(b) + 1);
     ApplyToMap(maps[b], record, addRemove);
     record.Empty();
   }
+}
+
+WriteOutcome Apply(SaveFile& save, Settings& settings, std::int16_t addRemove,
+                   const std::function<void()>& clearSelections) {
+  ApplyToMaps(save.Maps(), settings, addRemove);
   if (clearSelections) clearSelections();
   return save.WriteMaps();
 }

@@ -18,4 +18,8 @@ namespace tilewright {
 WriteOutcome Apply(SaveFile& save, Settings& settings, std::int16_t addRemove,
                    const std::function<void()>& clearSelections);
 
+// The in-memory part of Apply: every map's request carried out and its record emptied,
+// nothing written.
+void ApplyToMaps(std::vector<MapData>& maps, Settings& settings, std::int16_t addRemove);
+
 }  // namespace tilewright

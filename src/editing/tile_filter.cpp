@@ -42,4 +42,23 @@ bool TileMatches(const std::vector<int>& entries, const TileRecord& tile) {
   return result;
 }
 
+TileMatchTable::TileMatchTable(const std::vector<int>& entries) {
+  // Improvements 0 holds no bit, so no improvement entry matches it; terrain value 15 is no
+  // terrain row, so no terrain entry matches it.
+  constexpr std::uint8_t kNoImprovements = 0;
+  constexpr std::uint8_t kNoTerrain = 0x0F;
+  std::array<bool, 16> byTerrain{};
+  for (int terrain = 0; terrain < 16; ++terrain) {
+    byTerrain[terrain] = TileMatches(entries, TileRecord(static_cast<std::uint8_t>(terrain), kNoImprovements));
+  }
+  for (int improvements = 0; improvements < 256; ++improvements) {
+    const bool byImprovements =
+        TileMatches(entries, TileRecord(kNoTerrain, static_cast<std::uint8_t>(improvements)));
+    for (int terrain = 0; terrain < 16; ++terrain) {
+      table_[Key(static_cast<std::uint8_t>(terrain), static_cast<std::uint8_t>(improvements))] =
+          byTerrain[terrain] || byImprovements;
+    }
+  }
+}
+
 }  // namespace tilewright

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,5 +15,23 @@ std::int16_t ImprovementMask(const std::vector<int>& entries);
 // ascending). A terrain row matches the tile's terrain; an improvement row matches when the
 // tile holds all of that row's bits. The empty list matches no tile.
 bool TileMatches(const std::vector<int>& entries, const TileRecord& tile);
+
+// TileMatches answered ahead of time for every terrain and every Improvements value, so that
+// a map of 32767 tiles costs one look-up per tile. A tile matches when one of the entries
+// matches it, and each entry tests either the terrain bits of byte 0 or Improvements, never
+// both; so the answer for a tile is the answer for its terrain alone or for its Improvements
+// alone, and 16 + 256 calls of TileMatches fill the table.
+class TileMatchTable {
+ public:
+  explicit TileMatchTable(const std::vector<int>& entries);
+
+  bool Matches(const TileRecord& tile) const { return table_[Key(tile.Terrain, tile.Improvements)]; }
+  static std::size_t Key(std::uint8_t terrainByte, std::uint8_t improvements) {
+    return (static_cast<std::size_t>(terrainByte & 0x0F) << 8) | improvements;
+  }
+
+ private:
+  std::array<bool, 16 * 256> table_{};
+};
 
 }  // namespace tilewright

@@ -30,6 +30,26 @@ ImprovementsSnapshot ImprovementsOf(const std::vector<MapData>& maps) {
   return all;
 }
 
+// After a failed write, a record on disk may differ from the one last written in its
+// Improvements byte alone, and only by holding a value that a failed write meant to write.
+bool SameTilesAllowingFailedWrites(std::span<const std::uint8_t> onDisk, const std::uint8_t* written,
+                                   std::size_t firstTile, std::size_t map, const DiskImage& image) {
+  std::size_t tile = firstTile;
+  for (std::size_t i = 0; i < onDisk.size(); i += kTileRecordSize, ++tile) {
+    if (onDisk[i] != written[i] || std::memcmp(&onDisk[i + 2], &written[i + 2], kTileRecordSize - 2) != 0) {
+      return false;
+    }
+    const std::uint8_t improvements = onDisk[i + 1];
+    if (improvements == written[i + 1]) continue;
+    const bool attempted = std::any_of(image.FailedWrites.begin(), image.FailedWrites.end(),
+                                       [&](const ImprovementsSnapshot& failed) {
+                                         return failed[map][tile] == improvements;
+                                       });
+    if (!attempted) return false;
+  }
+  return true;
+}
+
 // A multiple of the tile record size, so a chunk never splits a record.
 constexpr std::size_t kChunkSize = 6 * 8192;
 static_assert(kChunkSize % kTileRecordSize == 0);
@@ -48,7 +68,7 @@ IoStatus CompareRange(ByteFile& file, std::vector<std::uint8_t>& buffer, std::in
       break;
     }
     if (!status.IsOk()) return status;
-    unchanged = same(std::span<const std::uint8_t>(chunk), static_cast<std::size_t>(done));
+    unchanged = same(chunk, static_cast<std::size_t>(done));
     done += static_cast<std::int64_t>(count);
   }
   return IoStatus::Ok();
@@ -60,12 +80,17 @@ bool SameBytes(std::span<const std::uint8_t> onDisk, const std::uint8_t* expecte
 
 }  // namespace
 
-void RememberImprovements(DiskImage& image, const std::vector<MapData>& maps) {
-  image.PossibleImprovements.assign(1, ImprovementsOf(maps));
+void RememberTiles(DiskImage& image, const std::vector<MapData>& maps) {
+  image.Tiles.resize(maps.size());
+  for (std::size_t k = 0; k < maps.size(); ++k) {
+    const auto bytes = TileBytes(maps[k].Tiles);
+    image.Tiles[k].assign(bytes.begin(), bytes.end());
+  }
+  image.FailedWrites.clear();
 }
 
-void RememberAttempt(DiskImage& image, const std::vector<MapData>& maps) {
-  image.PossibleImprovements.push_back(ImprovementsOf(maps));
+void RememberFailedWrite(DiskImage& image, const std::vector<MapData>& maps) {
+  image.FailedWrites.push_back(ImprovementsOf(maps));
 }
 
 IoStatus CompareWithDisk(ByteFile& file, const DiskImage& image, const std::vector<MapData>& maps,
@@ -78,39 +103,30 @@ IoStatus CompareWithDisk(ByteFile& file, const DiskImage& image, const std::vect
 
   std::vector<std::uint8_t> buffer(kChunkSize);
   IoStatus status = CompareRange(file, buffer, 0, static_cast<std::int64_t>(image.Prefix.size()), unchanged,
-                                 [&](std::span<const std::uint8_t> chunk, std::size_t at) {
+                                 [&](std::span<std::uint8_t> chunk, std::size_t at) {
                                    return SameBytes(chunk, image.Prefix.data() + at);
                                  });
   for (std::size_t k = 0; k < maps.size() && status.IsOk() && unchanged; ++k) {
     const MapData& map = maps[k];
     status = CompareRange(file, buffer, placement.MapOffset(k), static_cast<std::int64_t>(map.OpaqueBlock.size()),
-                          unchanged, [&](std::span<const std::uint8_t> chunk, std::size_t at) {
+                          unchanged, [&](std::span<std::uint8_t> chunk, std::size_t at) {
                             return SameBytes(chunk, map.OpaqueBlock.data() + at);
                           });
     if (!status.IsOk() || !unchanged) break;
 
-    const auto possible = [&image, k](std::size_t tile, std::uint8_t value) {
-      return std::any_of(image.PossibleImprovements.begin(), image.PossibleImprovements.end(),
-                         [&](const ImprovementsSnapshot& snapshot) { return snapshot[k][tile] == value; });
-    };
-    const auto tileBytes = TileBytes(map.Tiles);
-    status = CompareRange(
-        file, buffer, placement.TilesOffset(k), static_cast<std::int64_t>(tileBytes.size()), unchanged,
-        [&](std::span<const std::uint8_t> chunk, std::size_t at) {
-          for (std::size_t i = 0; i < chunk.size(); i += kTileRecordSize) {
-            const std::size_t tile = (at + i) / kTileRecordSize;
-            const std::uint8_t* held = tileBytes.data() + at + i;
-            const std::uint8_t improvements = chunk[i + 1];
-            if (chunk[i] != held[0] || std::memcmp(&chunk[i + 2], held + 2, kTileRecordSize - 2) != 0) return false;
-            if (!possible(tile, improvements)) return false;
-          }
-          return true;
-        });
+    const std::vector<std::uint8_t>& written = image.Tiles[k];
+    status = CompareRange(file, buffer, placement.TilesOffset(k), static_cast<std::int64_t>(written.size()),
+                          unchanged, [&](std::span<std::uint8_t> chunk, std::size_t at) {
+                            if (SameBytes(chunk, written.data() + at)) return true;
+                            return !image.FailedWrites.empty() &&
+                                   SameTilesAllowingFailedWrites(chunk, written.data() + at, at / kTileRecordSize,
+                                                                 k, image);
+                          });
     if (!status.IsOk() || !unchanged || !placement.HasMapTrailer) continue;
 
     const auto& trailer = image.Trailers[k];
-    status = CompareRange(file, buffer, placement.TilesOffset(k) + static_cast<std::int64_t>(tileBytes.size()),
-                          kMapTrailerSize, unchanged, [&](std::span<const std::uint8_t> chunk, std::size_t) {
+    status = CompareRange(file, buffer, placement.TilesOffset(k) + static_cast<std::int64_t>(written.size()),
+                          kMapTrailerSize, unchanged, [&](std::span<std::uint8_t> chunk, std::size_t) {
                             return SameBytes(chunk, trailer.data());
                           });
   }

@@ -10,6 +10,12 @@ namespace tilewright {
 
 // One tile as stored in the file, 6 bytes. Only Improvements is ever changed.
 struct TileRecord {
+  // Left unset on purpose: records are always read from the file, and zeroing a whole map's
+  // worth first would cost as much as reading it.
+  TileRecord() noexcept {}  // NOLINT(modernize-use-equals-default)
+  TileRecord(std::uint8_t terrain, std::uint8_t improvements, std::array<std::uint8_t, 4> rest = {}) noexcept
+      : Terrain(terrain), Improvements(improvements), Rest(rest) {}
+
   std::uint8_t Terrain;       // low four bits: terrain; high bits: river and resource flags
   std::uint8_t Improvements;  // one bit per improvement
   std::array<std::uint8_t, 4> Rest;

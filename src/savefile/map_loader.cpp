@@ -137,7 +137,7 @@ LoadedSave Load(ByteFile& file) {
                                                                  kTileRecordSize * tileCount);
     }
   }
-  RememberImprovements(save.Image, save.Maps);
+  RememberTiles(save.Image, save.Maps);
   return save;
 }
 

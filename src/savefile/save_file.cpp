@@ -32,15 +32,15 @@ WriteOutcome SaveFile::WriteMaps() {
     IoStatus written = file_->WriteAt(save_.Placement.MapOffset(k), map.OpaqueBlock);
     if (written.IsOk()) written = file_->WriteAt(save_.Placement.TilesOffset(k), TileBytes(map.Tiles));
     if (!written.IsOk()) {
-      RememberAttempt(save_.Image, save_.Maps);
+      RememberFailedWrite(save_.Image, save_.Maps);
       return WriteOutcome::Failed(MakeFailure(FailureKind::WriteError, written.Reason()));
     }
   }
   if (IoStatus flushed = file_->Flush(); !flushed.IsOk()) {
-    RememberAttempt(save_.Image, save_.Maps);
+    RememberFailedWrite(save_.Image, save_.Maps);
     return WriteOutcome::Failed(MakeFailure(FailureKind::WriteError, flushed.Reason()));
   }
-  RememberImprovements(save_.Image, save_.Maps);
+  RememberTiles(save_.Image, save_.Maps);
   return WriteOutcome::Success();
 }
 

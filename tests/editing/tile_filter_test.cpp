@@ -65,3 +65,25 @@ TEST(TileMatchesTest, PicksTilesByTerrainAndImprovements) {
 
 }  // namespace
 }  // namespace tilewright
+
+namespace tilewright {
+namespace {
+
+TEST(TileMatchTableTest, AgreesWithTileMatchesOnEveryTile) {
+  const std::vector<int> filters[] = {
+      {}, {2}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {13, 19}, {4, 15, 16, 20, 21}, {19, 13}, {3, 22, 21}, {11, 18},
+  };
+  for (const auto& entries : filters) {
+    const TileMatchTable table(entries);
+    for (int first = 0; first < 256; ++first) {
+      for (int improvements = 0; improvements < 256; ++improvements) {
+        const TileRecord tile{static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(improvements), {7, 7, 7, 7}};
+        ASSERT_EQ(table.Matches(tile), TileMatches(entries, tile))
+            << ::testing::PrintToString(entries) << " byte 0 " << first << " improvements " << improvements;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tilewright
