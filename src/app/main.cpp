@@ -12,10 +12,9 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tilewright"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Tilewright"));
   QApplication::setApplicationVersion(QStringLiteral(TILEWRIGHT_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("tilewright"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tilewright")));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/tilewright.png")));
 
   tilewright::FrmMain window;
   window.show();
