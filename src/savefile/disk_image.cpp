@@ -1,23 +1,9 @@
+#include "savefile/disk_image.h"
+
 #include <algorithm>
 #include <cstring>
 
-#include "savefile/disk_image.h"
-#include "savefile/save_layout.h"
-
 namespace tilewright {
-
-std::int64_t MapPlacement::MapLength() const {
-  return kMapBytesPerTile * TileCount + (HasMapTrailer ? kMapTrailerSize : 0);
-}
-
-std::int64_t MapPlacement::MapOffset(std::size_t map) const {
-  return FirstMapOffset + static_cast<std::int64_t>(map) * MapLength();
-}
-
-std::int64_t MapPlacement::TilesOffset(std::size_t map) const {
-  return MapOffset(map) + kOpaqueBytesPerTile * TileCount;
-}
-
 namespace {
 
 ImprovementsSnapshot ImprovementsOf(const std::vector<MapData>& maps) {

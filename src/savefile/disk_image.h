@@ -6,19 +6,9 @@
 
 #include "savefile/byte_file.h"
 #include "savefile/map_data.h"
+#include "savefile/save_layout.h"
 
 namespace tilewright {
-
-// Where the maps lie in a loaded file.
-struct MapPlacement {
-  std::int64_t FirstMapOffset = 0;
-  std::int64_t TileCount = 0;
-  bool HasMapTrailer = false;
-
-  std::int64_t MapLength() const;
-  std::int64_t MapOffset(std::size_t map) const;
-  std::int64_t TilesOffset(std::size_t map) const;
-};
 
 using ImprovementsSnapshot = std::vector<std::vector<std::uint8_t>>;
 

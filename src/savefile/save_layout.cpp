@@ -18,8 +18,16 @@ std::optional<VersionLayout> LayoutForVersion(std::int16_t version) {
   }
 }
 
-std::int64_t MapLength(const VersionLayout& layout, std::int64_t tileCount) {
-  return kMapBytesPerTile * tileCount + (layout.HasMapTrailer ? kMapTrailerSize : 0);
+std::int64_t MapPlacement::MapLength() const {
+  return kMapBytesPerTile * TileCount + (HasMapTrailer ? kMapTrailerSize : 0);
+}
+
+std::int64_t MapPlacement::MapOffset(std::size_t map) const {
+  return FirstMapOffset + static_cast<std::int64_t>(map) * MapLength();
+}
+
+std::int64_t MapPlacement::TilesOffset(std::size_t map) const {
+  return MapOffset(map) + kOpaqueBytesPerTile * TileCount;
 }
 
 }  // namespace tilewright

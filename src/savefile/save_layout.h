@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -10,7 +11,6 @@ namespace tilewright {
 inline constexpr std::array<std::uint8_t, 8> kMagic = {'C', 'I', 'V', 'I', 'L', 'I', 'Z', 'E'};
 inline constexpr std::int16_t kSignatureWord = 0x1A00;
 inline constexpr std::int64_t kSignatureEnd = 10;  // magic and signature word
-inline constexpr std::int64_t kPrefixSize = 12;
 
 inline constexpr std::int64_t kCountSize = 4;
 inline constexpr std::int64_t kCountedEntrySize = 14;
@@ -38,7 +38,16 @@ struct VersionLayout {
 // The layout of a handled version, or nothing for a version this program does not handle.
 std::optional<VersionLayout> LayoutForVersion(std::int16_t version);
 
-// Bytes of one map, trailer included, for a tile count.
-std::int64_t MapLength(const VersionLayout& layout, std::int64_t tileCount);
+// Where the maps lie in one loaded file.
+struct MapPlacement {
+  std::int64_t FirstMapOffset = 0;
+  std::int64_t TileCount = 0;
+  bool HasMapTrailer = false;
+
+  // Bytes of one map, trailer included.
+  std::int64_t MapLength() const;
+  std::int64_t MapOffset(std::size_t map) const;
+  std::int64_t TilesOffset(std::size_t map) const;
+};
 
 }  // namespace tilewright

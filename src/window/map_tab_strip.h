@@ -12,7 +12,6 @@ class MapTabStrip : public QTabBar {
   explicit MapTabStrip(QWidget* parent = nullptr);
 
   void SetFixedTabWidth(int pixels);
-  int FixedTabWidth() const { return tabWidth_; }
 
  protected:
   QSize tabSizeHint(int index) const override;
