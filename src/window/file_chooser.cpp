@@ -1,5 +1,7 @@
 #include "window/file_chooser.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 
 namespace tilewright {
@@ -43,7 +45,13 @@ DialogFileChooser::DialogFileChooser(QWidget* parent) : dialog_(new QFileDialog(
 
 QString DialogFileChooser::ChooseFile() {
   dialog_->selectFile(QString());
-  if (dialog_->exec() != QDialog::Accepted) return QString();
+  const int answer = dialog_->exec();
+  // A name typed into the dialog leaves its completion list open after the dialog closes,
+  // where it would swallow the user's next click.
+  for (QCompleter* completer : dialog_->findChildren<QCompleter*>()) {
+    if (completer->popup() != nullptr) completer->popup()->hide();
+  }
+  if (answer != QDialog::Accepted) return QString();
   const QStringList chosen = dialog_->selectedFiles();
   return chosen.isEmpty() ? QString() : chosen.first();
 }
