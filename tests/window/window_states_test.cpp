@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QTest>
 
+#include "editing/improvement_rows.h"
 #include "window/design_layout.h"
 #include "window/system_colours.h"
 #include "window/tab_width.h"
@@ -78,6 +79,13 @@ TEST_F(WindowStatesTest, ShowsAFileOfAnyNumberOfMapsAndThenNone) {
     EXPECT_EQ(CboAddRemove()->currentIndex(), 0) << "the combo was disabled when the choice was tried";
     EXPECT_EQ(LblToFrom()->text(), QStringLiteral("to all ..."));
     for (int i = 0; i < TabMaps()->count(); ++i) EXPECT_EQ(TabMaps()->tabText(i), QStringLiteral("Map %1").arg(i + 1));
+    const auto rows = [](const QListWidget* list) {
+      std::vector<std::string> texts;
+      for (int row = 0; row < list->count(); ++row) texts.push_back(list->item(row)->text().toStdString());
+      return texts;
+    };
+    EXPECT_EQ(rows(LstApply()), ApplyRowTexts(step.Maps));
+    EXPECT_EQ(rows(LstImprove()), ImproveRowTexts(step.Maps));
     if (step.State.Tabs > 0) {
       EXPECT_EQ(TabMaps()->currentIndex(), 0);
     }
