@@ -54,7 +54,7 @@ IoStatus CompareRange(ByteFile& file, std::vector<std::uint8_t>& buffer, std::in
       break;
     }
     if (!status.IsOk()) return status;
-    unchanged = same(chunk, static_cast<std::size_t>(done));
+    unchanged = same(std::span<const std::uint8_t>(chunk), static_cast<std::size_t>(done));
     done += static_cast<std::int64_t>(count);
   }
   return IoStatus::Ok();
@@ -89,20 +89,20 @@ IoStatus CompareWithDisk(ByteFile& file, const DiskImage& image, const std::vect
 
   std::vector<std::uint8_t> buffer(kChunkSize);
   IoStatus status = CompareRange(file, buffer, 0, static_cast<std::int64_t>(image.Prefix.size()), unchanged,
-                                 [&](std::span<std::uint8_t> chunk, std::size_t at) {
+                                 [&](std::span<const std::uint8_t> chunk, std::size_t at) {
                                    return SameBytes(chunk, image.Prefix.data() + at);
                                  });
   for (std::size_t k = 0; k < maps.size() && status.IsOk() && unchanged; ++k) {
     const MapData& map = maps[k];
     status = CompareRange(file, buffer, placement.MapOffset(k), static_cast<std::int64_t>(map.OpaqueBlock.size()),
-                          unchanged, [&](std::span<std::uint8_t> chunk, std::size_t at) {
+                          unchanged, [&](std::span<const std::uint8_t> chunk, std::size_t at) {
                             return SameBytes(chunk, map.OpaqueBlock.data() + at);
                           });
     if (!status.IsOk() || !unchanged) break;
 
     const std::vector<std::uint8_t>& written = image.Tiles[k];
     status = CompareRange(file, buffer, placement.TilesOffset(k), static_cast<std::int64_t>(written.size()),
-                          unchanged, [&](std::span<std::uint8_t> chunk, std::size_t at) {
+                          unchanged, [&](std::span<const std::uint8_t> chunk, std::size_t at) {
                             if (SameBytes(chunk, written.data() + at)) return true;
                             return !image.FailedWrites.empty() &&
                                    SameTilesAllowingFailedWrites(chunk, written.data() + at, at / kTileRecordSize,
@@ -112,7 +112,7 @@ IoStatus CompareWithDisk(ByteFile& file, const DiskImage& image, const std::vect
 
     const auto& trailer = image.Trailers[k];
     status = CompareRange(file, buffer, placement.TilesOffset(k) + static_cast<std::int64_t>(written.size()),
-                          kMapTrailerSize, unchanged, [&](std::span<std::uint8_t> chunk, std::size_t) {
+                          kMapTrailerSize, unchanged, [&](std::span<const std::uint8_t> chunk, std::size_t) {
                             return SameBytes(chunk, trailer.data());
                           });
   }
