@@ -21,8 +21,10 @@ void ApplyToMap(MapData& map, const MapSettings& request, std::int16_t addRemove
     for (int value = 0; value < 256; ++value) {
       const TileRecord tile(static_cast<std::uint8_t>(terrain), static_cast<std::uint8_t>(value));
       std::uint8_t result = tile.Improvements;
-      if (picked.Matches(tile) && addRemove == kAdd) result = static_cast<std::uint8_t>(result | mask);
-      if (picked.Matches(tile) && addRemove == kRemove) result = static_cast<std::uint8_t>(result & ~mask);
+      if (picked.Matches(tile)) {
+        if (addRemove == kAdd) result = static_cast<std::uint8_t>(result | mask);
+        if (addRemove == kRemove) result = static_cast<std::uint8_t>(result & ~mask);
+      }
       changed[TileMatchTable::Key(tile.Terrain, tile.Improvements)] = result;
     }
   }

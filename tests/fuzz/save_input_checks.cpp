@@ -10,20 +10,30 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Where the maps of a loaded file lie, worked out here from the file's own words.
+struct Placement {
+  std::size_t Tiles;
+  std::size_t First;
+  std::size_t MapLength;
+
+  explicit Placement(const SaveFile& save)
+      : Tiles(save.Maps()[0].Tiles.size()),
+        First(static_cast<std::size_t>(save.MapDataPos()) - 1),
+        MapLength(13 * Tiles + (save.FileVersion() == 49 || save.FileVersion() == 50 ? 2 : 0)) {}
+  std::size_t MapOffset(std::size_t map) const { return First + map * MapLength; }
+};
+
 std::string CheckLoadedMaps(const SaveFile& save, std::int16_t mapCount, const Bytes& input) {
   const auto& maps = save.Maps();
   if (maps.empty() || static_cast<std::size_t>(mapCount) != maps.size()) return "map count differs from Maps";
-  const std::size_t tiles = maps[0].Tiles.size();
-  const bool trailer = save.FileVersion() == 49 || save.FileVersion() == 50;
-  const std::size_t mapLength = 13 * tiles + (trailer ? 2 : 0);
-  const std::size_t first = static_cast<std::size_t>(save.MapDataPos()) - 1;
-  if (save.MapDataPos() < 1 || first + maps.size() * mapLength > input.size()) return "a map lies outside the file";
+  const Placement at(save);
+  if (save.MapDataPos() < 1 || at.MapOffset(maps.size()) > input.size()) return "a map lies outside the file";
   for (std::size_t k = 0; k < maps.size(); ++k) {
-    if (maps[k].Tiles.size() != tiles || maps[k].OpaqueBlock.size() != 7 * tiles) return "maps differ in size";
-    const auto start = input.begin() + static_cast<std::ptrdiff_t>(first + k * mapLength);
+    if (maps[k].Tiles.size() != at.Tiles || maps[k].OpaqueBlock.size() != 7 * at.Tiles) return "maps differ in size";
+    const auto start = input.begin() + static_cast<std::ptrdiff_t>(at.MapOffset(k));
     if (!std::equal(maps[k].OpaqueBlock.begin(), maps[k].OpaqueBlock.end(), start)) return "opaque block misread";
     const auto tileBytes = TileBytes(maps[k].Tiles);
-    if (!std::equal(tileBytes.begin(), tileBytes.end(), start + static_cast<std::ptrdiff_t>(7 * tiles))) {
+    if (!std::equal(tileBytes.begin(), tileBytes.end(), start + static_cast<std::ptrdiff_t>(7 * at.Tiles))) {
       return "tiles misread";
     }
   }
@@ -32,13 +42,9 @@ std::string CheckLoadedMaps(const SaveFile& save, std::int16_t mapCount, const B
 
 std::vector<bool> ImprovementsOffsets(const SaveFile& save, std::size_t fileSize) {
   std::vector<bool> offsets(fileSize, false);
-  const auto& maps = save.Maps();
-  const std::size_t tiles = maps[0].Tiles.size();
-  const bool trailer = save.FileVersion() == 49 || save.FileVersion() == 50;
-  const std::size_t mapLength = 13 * tiles + (trailer ? 2 : 0);
-  const std::size_t first = static_cast<std::size_t>(save.MapDataPos()) - 1;
-  for (std::size_t k = 0; k < maps.size(); ++k) {
-    for (std::size_t g = 0; g < tiles; ++g) offsets[first + k * mapLength + 7 * tiles + 6 * g + 1] = true;
+  const Placement at(save);
+  for (std::size_t k = 0; k < save.Maps().size(); ++k) {
+    for (std::size_t g = 0; g < at.Tiles; ++g) offsets[at.MapOffset(k) + 7 * at.Tiles + 6 * g + 1] = true;
   }
   return offsets;
 }

@@ -24,27 +24,26 @@ class WindowStatesTest : public WindowTest {
 };
 
 void WindowStatesTest::ExpectState(const Expected& e) const {
-  const WindowStatesTest& t = *this;
   const QColor field = e.FileShown ? WindowBackgroundColour() : ButtonFaceColour();
   for (const char* name : {"cboAddRemove", "lstApply", "lstImprove"}) {
-    const auto* control = t.window_->findChild<QWidget*>(QLatin1String(name));
+    const auto* control = Find<QWidget>(name);
     EXPECT_EQ(control->isEnabled(), e.FileShown) << name;
     EXPECT_EQ(FieldBackground(*control), field) << name;
   }
   for (const char* name : {"cmdOK", "cmdApply"}) {
-    EXPECT_EQ(t.window_->findChild<QWidget*>(QLatin1String(name))->isEnabled(), e.FileShown) << name;
+    EXPECT_EQ(Find<QWidget>(name)->isEnabled(), e.FileShown) << name;
   }
   for (const char* name : {"cmdBrowse", "cmdCancel", "cmdHelp", "txtFile"}) {
-    EXPECT_TRUE(t.window_->findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
+    EXPECT_TRUE(Find<QWidget>(name)->isEnabled()) << name;
   }
-  EXPECT_EQ(FieldBackground(*t.window_->findChild<QWidget*>(QStringLiteral("txtFile"))), ButtonFaceColour());
-  const auto* lstApply = t.window_->findChild<QListWidget*>(QStringLiteral("lstApply"));
-  const auto* lstImprove = t.window_->findChild<QListWidget*>(QStringLiteral("lstImprove"));
+  EXPECT_EQ(FieldBackground(*TxtFile()), ButtonFaceColour());
+  const auto* lstApply = LstApply();
+  const auto* lstImprove = LstImprove();
   EXPECT_EQ(lstApply->count(), e.ApplyRows);
   EXPECT_EQ(lstImprove->count(), e.ImproveRows);
   EXPECT_TRUE(lstApply->selectedItems().isEmpty());
   EXPECT_TRUE(lstImprove->selectedItems().isEmpty());
-  const auto* tabs = t.window_->findChild<MapTabStrip*>(QStringLiteral("tabMaps"));
+  const auto* tabs = TabMaps();
   EXPECT_EQ(tabs->count(), e.Tabs);
   EXPECT_EQ(tabs->isHidden(), e.Tabs == 0);
 }
