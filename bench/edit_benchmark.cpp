@@ -41,8 +41,8 @@ std::filesystem::path& BenchFile() {
 
 Settings EveryTileRequest() {
   Settings settings;
-  for (int record = 1; record <= Settings::kRecords; ++record) {
-    settings.Record(record) = {kAdd, "4", "0.1.2.3.4.5.6.7.8.9.10"};
+  for (int record = 1; record <= kMostMaps; ++record) {
+    settings.Record(record) = {AddOrRemove::Add, "4", "0.1.2.3.4.5.6.7.8.9.10"};
   }
   return settings;
 }
@@ -62,11 +62,11 @@ void BM_Load(benchmark::State& state) {
 void BM_ApplyEveryTile(benchmark::State& state) {
   SaveFile save;
   Load(save);
-  std::int16_t choice = kAdd;
+  AddOrRemove choice = AddOrRemove::Add;
   for (auto _ : state) {
     Settings settings = EveryTileRequest();
     ApplyToMaps(save.Maps(), settings, choice);
-    choice = static_cast<std::int16_t>(1 - choice);
+    choice = choice == AddOrRemove::Add ? AddOrRemove::Remove : AddOrRemove::Add;
     benchmark::ClobberMemory();
   }
 }
@@ -80,13 +80,13 @@ void BM_WriteBack(benchmark::State& state) {
 }
 
 void BM_WholeEdit(benchmark::State& state) {
-  std::int16_t choice = kAdd;
+  AddOrRemove choice = AddOrRemove::Add;
   for (auto _ : state) {
     SaveFile save;
     Load(save);
     Settings settings = EveryTileRequest();
     if (!Apply(save, settings, choice, {}).Succeeded()) std::abort();
-    choice = static_cast<std::int16_t>(1 - choice);
+    choice = choice == AddOrRemove::Add ? AddOrRemove::Remove : AddOrRemove::Add;
   }
 }
 

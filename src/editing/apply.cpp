@@ -9,10 +9,10 @@
 namespace tilewright {
 namespace {
 
-void ApplyToMap(MapData& map, const MapSettings& request, std::int16_t addRemove) {
+void ApplyToMap(MapData& map, const MapSettings& request, AddOrRemove choice) {
   const std::vector<int> improve = ReadIndexList(request.ImproveList);
   if (improve.empty()) return;  // the empty filter picks no tile
-  const auto mask = static_cast<std::uint8_t>(ImprovementMask(ReadIndexList(request.ApplyList)));
+  const std::uint8_t mask = ImprovementMask(ReadIndexList(request.ApplyList));
   const TileMatchTable picked(improve);
   // The new Improvements for every terrain and Improvements value, so the loop over the tiles
   // has no branch to mispredict.
@@ -22,8 +22,8 @@ void ApplyToMap(MapData& map, const MapSettings& request, std::int16_t addRemove
       const TileRecord tile(static_cast<std::uint8_t>(terrain), static_cast<std::uint8_t>(value));
       std::uint8_t result = tile.Improvements;
       if (picked.Matches(tile)) {
-        if (addRemove == kAdd) result = static_cast<std::uint8_t>(result | mask);
-        if (addRemove == kRemove) result = static_cast<std::uint8_t>(result & ~mask);
+        if (choice == AddOrRemove::Add) result = static_cast<std::uint8_t>(result | mask);
+        if (choice == AddOrRemove::Remove) result = static_cast<std::uint8_t>(result & ~mask);
       }
       changed[TileMatchTable::Key(tile.Terrain, tile.Improvements)] = result;
     }
@@ -33,18 +33,18 @@ void ApplyToMap(MapData& map, const MapSettings& request, std::int16_t addRemove
 
 }  // namespace
 
-void ApplyToMaps(std::vector<MapData>& maps, Settings& settings, std::int16_t addRemove) {
-  const std::size_t withRecords = std::min<std::size_t>(maps.size(), Settings::kRecords);
+void ApplyToMaps(std::vector<MapData>& maps, Settings& settings, AddOrRemove choice) {
+  const std::size_t withRecords = std::min<std::size_t>(maps.size(), kMostMaps);
   for (std::size_t b = 0; b < withRecords; ++b) {
     MapSettings& record = settings.Record(static_cast<int>(b) + 1);
-    ApplyToMap(maps[b], record, addRemove);
+    ApplyToMap(maps[b], record, choice);
     record.Empty();
   }
 }
 
-WriteOutcome Apply(SaveFile& save, Settings& settings, std::int16_t addRemove,
+WriteOutcome Apply(SaveFile& save, Settings& settings, AddOrRemove choice,
                    const std::function<void()>& clearSelections) {
-  ApplyToMaps(save.Maps(), settings, addRemove);
+  ApplyToMaps(save.Maps(), settings, choice);
   if (clearSelections) clearSelections();
   return save.WriteMaps();
 }

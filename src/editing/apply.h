@@ -11,15 +11,15 @@ namespace tilewright {
 
 // Carries out every map's request on the loaded maps: for map b, record b + 1 of `settings`
 // says which improvements (ApplyList) to add to or remove from which tiles (ImproveList);
-// `addRemove` (kAdd or kRemove) decides for all maps. Each record is emptied in its map's turn.
+// `choice` decides for all maps. Each record is emptied in its map's turn.
 // Maps beyond the fourth have no record and are left as they are. After the last map
 // `clearSelections` runs once, then the maps are written back; the write-back's outcome is
 // returned.
-WriteOutcome Apply(SaveFile& save, Settings& settings, std::int16_t addRemove,
+WriteOutcome Apply(SaveFile& save, Settings& settings, AddOrRemove choice,
                    const std::function<void()>& clearSelections);
 
 // The in-memory part of Apply: every map's request carried out and its record emptied,
 // nothing written.
-void ApplyToMaps(std::vector<MapData>& maps, Settings& settings, std::int16_t addRemove);
+void ApplyToMaps(std::vector<MapData>& maps, Settings& settings, AddOrRemove choice);
 
 }  // namespace tilewright

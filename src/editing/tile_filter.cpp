@@ -20,9 +20,9 @@ bool EntryMatches(int entry, const TileRecord& tile) {
 
 }  // namespace
 
-std::int16_t ImprovementMask(const std::vector<int>& entries) {
-  std::int16_t mask = 0;
-  for (int entry : entries) mask = static_cast<std::int16_t>(mask | ApplyRowBits(entry));
+std::uint8_t ImprovementMask(const std::vector<int>& entries) {
+  std::uint8_t mask = 0;
+  for (int entry : entries) mask = static_cast<std::uint8_t>(mask | ApplyRowBits(entry));
   return mask;
 }
 

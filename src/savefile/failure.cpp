@@ -50,7 +50,7 @@ Failure MakeFailure(FailureKind kind, std::string_view reason) {
     text += reason;
   }
   text += '.';
-  return Failure{entry.Number, std::move(text)};
+  return Failure{kind, entry.Number, std::move(text)};
 }
 
 }  // namespace tilewright

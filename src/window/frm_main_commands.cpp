@@ -32,8 +32,6 @@ class BusyCursor {
   bool active_ = true;
 };
 
-constexpr std::int16_t kMostMaps = 4;  // one request record each
-
 }  // namespace
 
 void FrmMain::BrowseCommand() {
@@ -68,7 +66,7 @@ void FrmMain::LoadCommand(const QString& File) {
 }
 
 bool FrmMain::ApplyCommand() {
-  const auto choice = static_cast<std::int16_t>(cboAddRemove_->currentIndex());
+  const auto choice = static_cast<AddOrRemove>(cboAddRemove_->currentIndex());
   const WriteOutcome written = Apply(save_, settings_, choice, [this] { ClearListSelections(); });
   if (written.Succeeded()) return true;
   seams_.Messages->ShowWarning(SaveFailureMessage(BareFileName(txtFile_->text()), *written.Problem));

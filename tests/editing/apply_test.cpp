@@ -32,18 +32,18 @@ class ApplyTest : public ::testing::Test {
 
 struct AddRemoveCase {
   const char* ApplyList;
-  std::int16_t AddRemove;
+  AddOrRemove Choice;
   std::uint8_t Before;
   std::uint8_t After;
 };
 
 TEST_F(ApplyTest, AddsOrRemovesTheMaskOnPickedTiles) {
   const AddRemoveCase cases[] = {
-      {"8", kAdd, 0, 12},         {"8", kRemove, 4, 0},     {"8", kRemove, 13, 1},
-      {"9", kRemove, 67, 1},      {"9", kRemove, 2, 0},     {"10", kRemove, 131, 1},
-      {"10", kAdd, 1, 131},       {"", kAdd, 77, 77},       {"", kRemove, 77, 77},
-      {"0.1.2.3.4.5.6.7.8.9.10", kRemove, 0xFF, 0},        {"0.1.2.3.4.5.6.7", kAdd, 0, 0xFF},
-      {"4.5", kAdd, 0x10, 0x30},  {"6", kRemove, 0x02, 0x02},
+      {"8", AddOrRemove::Add, 0, 12},         {"8", AddOrRemove::Remove, 4, 0},     {"8", AddOrRemove::Remove, 13, 1},
+      {"9", AddOrRemove::Remove, 67, 1},      {"9", AddOrRemove::Remove, 2, 0},     {"10", AddOrRemove::Remove, 131, 1},
+      {"10", AddOrRemove::Add, 1, 131},       {"", AddOrRemove::Add, 77, 77},       {"", AddOrRemove::Remove, 77, 77},
+      {"0.1.2.3.4.5.6.7.8.9.10", AddOrRemove::Remove, 0xFF, 0},        {"0.1.2.3.4.5.6.7", AddOrRemove::Add, 0, 0xFF},
+      {"4.5", AddOrRemove::Add, 0x10, 0x30},  {"6", AddOrRemove::Remove, 0x02, 0x02},
   };
   for (const AddRemoveCase& c : cases) {
     BuiltSave built = BuildSave({.Version = 39, .TileCount = 1});
@@ -53,12 +53,12 @@ TEST_F(ApplyTest, AddsOrRemovesTheMaskOnPickedTiles) {
     SaveFile save;
     Load(save);
     Settings settings;
-    settings.Record(1) = {kAdd, c.ApplyList, "2"};
+    settings.Record(1) = {AddOrRemove::Add, c.ApplyList, "2"};
 
-    ASSERT_TRUE(Apply(save, settings, c.AddRemove, {}).Succeeded());
+    ASSERT_TRUE(Apply(save, settings, c.Choice, {}).Succeeded());
     Bytes expected = built.Bytes;
     expected[built.ImprovementsOffset(0, 0)] = c.After;
-    EXPECT_EQ(OnDisk(), expected) << "ApplyList " << c.ApplyList << ", choice " << c.AddRemove << ", before "
+    EXPECT_EQ(OnDisk(), expected) << "ApplyList " << c.ApplyList << ", choice " << static_cast<int>(c.Choice) << ", before "
                                   << int(c.Before);
   }
 }
@@ -69,9 +69,9 @@ TEST_F(ApplyTest, EachMapFollowsItsOwnRecordAndTheChoiceShown) {
   Load(save);
   Settings settings;
   // The records' own AddRemove is not what decides: the choice given to Apply is.
-  settings.Record(1) = {kAdd, "8.4", "2.20"};       // Farmland, Road; Grassland or Airbase
-  settings.Record(2) = {kAdd, "7", "0.9.11.19"};    // Pollution; Desert, Jungle, Unit or Farmland
-  settings.Record(3) = {kRemove, "0.1.2", "0.1.2.3.4.5.6.7.8.9.10"};  // no third map: untouched
+  settings.Record(1) = {AddOrRemove::Add, "8.4", "2.20"};       // Farmland, Road; Grassland or Airbase
+  settings.Record(2) = {AddOrRemove::Add, "7", "0.9.11.19"};    // Pollution; Desert, Jungle, Unit or Farmland
+  settings.Record(3) = {AddOrRemove::Remove, "0.1.2", "0.1.2.3.4.5.6.7.8.9.10"};  // no third map: untouched
 
   const auto terrain = [&](std::int64_t map, std::int64_t tile) { return built.Bytes[built.TileOffset(map, tile)] & 0x0F; };
   const auto has = [](std::uint8_t value, std::uint8_t bits) { return (value & bits) == bits; };
@@ -93,14 +93,14 @@ TEST_F(ApplyTest, EachMapFollowsItsOwnRecordAndTheChoiceShown) {
     EXPECT_EQ(settings.Record(2), MapSettings{});
     EXPECT_EQ(OnDisk(), built.Bytes) << "the lists are cleared before the write-back";
   };
-  ASSERT_TRUE(Apply(save, settings, kRemove, clearSelections).Succeeded());
+  ASSERT_TRUE(Apply(save, settings, AddOrRemove::Remove, clearSelections).Succeeded());
   EXPECT_EQ(clears, 1);
   EXPECT_EQ(OnDisk(), expected);
   EXPECT_EQ(settings.Record(1), MapSettings{});
   EXPECT_EQ(settings.Record(2), MapSettings{});
   EXPECT_EQ(settings.Record(3).ApplyList, "0.1.2") << "records past the last map are not touched";
 
-  ASSERT_TRUE(Apply(save, settings, kAdd, {}).Succeeded());
+  ASSERT_TRUE(Apply(save, settings, AddOrRemove::Add, {}).Succeeded());
   EXPECT_EQ(OnDisk(), expected) << "a second Apply has no requests left";
 }
 
@@ -109,9 +109,9 @@ TEST_F(ApplyTest, MapsBeyondTheFourthAreLeftAlone) {
   SaveFile save;
   Load(save);
   Settings settings;
-  for (int record = 1; record <= 4; ++record) settings.Record(record) = {kAdd, "0.1.2.3.4.5.6.7", "11"};
+  for (int record = 1; record <= 4; ++record) settings.Record(record) = {AddOrRemove::Add, "0.1.2.3.4.5.6.7", "11"};
 
-  ASSERT_TRUE(Apply(save, settings, kRemove, {}).Succeeded());
+  ASSERT_TRUE(Apply(save, settings, AddOrRemove::Remove, {}).Succeeded());
   const Bytes after = OnDisk();
   for (std::int64_t map = 0; map < 6; ++map) {
     for (std::int64_t g = 0; g < 40; ++g) {
@@ -129,8 +129,8 @@ TEST_F(ApplyTest, ReturnsTheWriteBacksFailure) {
   Load(save);
   plan->WritableBytes = 0;
   Settings settings;
-  settings.Record(1) = {kAdd, "4", "0.1.2.3.4.5.6.7.8.9.10"};
-  const WriteOutcome outcome = Apply(save, settings, kAdd, {});
+  settings.Record(1) = {AddOrRemove::Add, "4", "0.1.2.3.4.5.6.7.8.9.10"};
+  const WriteOutcome outcome = Apply(save, settings, AddOrRemove::Add, {});
   ASSERT_FALSE(outcome.Succeeded());
   EXPECT_EQ(outcome.Problem->Number, 61);
 }

@@ -70,10 +70,10 @@ std::string CheckSaveInput(std::span<const std::uint8_t> input, const std::files
   // The input picks the request, so the fuzzer explores both choices and many masks.
   Settings settings;
   const std::uint8_t pick = original.empty() ? 0 : original.back();
-  for (int record = 1; record <= Settings::kRecords; ++record) {
-    settings.Record(record) = {kAdd, std::to_string(pick % 11) + ".3.5", "0.2.4.6.8.10.12.14.16.19.20.21"};
+  for (int record = 1; record <= kMostMaps; ++record) {
+    settings.Record(record) = {AddOrRemove::Add, std::to_string(pick % 11) + ".3.5", "0.2.4.6.8.10.12.14.16.19.20.21"};
   }
-  if (!Apply(save, settings, static_cast<std::int16_t>(pick & 1), {}).Succeeded()) return "Apply's write-back failed";
+  if (!Apply(save, settings, (pick & 1) != 0 ? AddOrRemove::Remove : AddOrRemove::Add, {}).Succeeded()) return "Apply's write-back failed";
   const Bytes after = ReadBytes(scratch);
   if (after.size() != original.size()) return "Apply changed the file's length";
   const std::vector<bool> improvements = ImprovementsOffsets(save, after.size());
