@@ -108,6 +108,24 @@ TEST_P(ForeignChangeTest, FileChangedByAnotherProgramIsNotWritten) {
 INSTANTIATE_TEST_SUITE_P(AnyByteUpToTheLastMap, ForeignChangeTest, ::testing::ValuesIn(kForeignChanges),
                          testing::ByName());
 
+// Two maps loaded through a file that fails on cue, with every tile's Improvements edited.
+struct EditedThroughFaultyFile {
+  EditedThroughFaultyFile() {
+    Load(save, file);
+    EditEveryTile(save, file.Built(), meant);
+  }
+  // Lets every later write and flush through again.
+  void Mend() const {
+    plan->WritableBytes = std::numeric_limits<std::int64_t>::max();
+    plan->FailFlush = false;
+  }
+
+  const SaveOnDisk file{kTwoMaps};
+  const std::shared_ptr<testing::FaultPlan> plan = std::make_shared<testing::FaultPlan>();
+  SaveFile save{std::make_shared<testing::FaultyOpener>(plan)};
+  Bytes meant = file.Original();  // the file as the edit means it to be
+};
+
 // A write that failed part way leaves some Improvements as they were and some as that write
 // meant them. That is no reason to let any other change through.
 struct ChangeAfterFailedWrite {
@@ -118,26 +136,20 @@ struct ChangeAfterFailedWrite {
 class ChangeAfterFailedWriteTest : public ::testing::TestWithParam<ChangeAfterFailedWrite> {};
 
 TEST_P(ChangeAfterFailedWriteTest, IsStillRefused) {
-  const SaveOnDisk file(kTwoMaps);
-  auto plan = std::make_shared<testing::FaultPlan>();
-  SaveFile save(std::make_shared<testing::FaultyOpener>(plan));
-  Load(save, file);
-  Bytes meant = file.Original();
-  EditEveryTile(save, file.Built(), meant);
-
+  EditedThroughFaultyFile edit;
   // The write stops inside the first map's tiles: some of them have their new Improvements.
-  plan->WritableBytes = 7 * 6 + 6 * 3;
-  ASSERT_FALSE(save.WriteMaps().Succeeded());
-  Bytes newer = file.OnDisk();
-  ASSERT_NE(newer, file.Original()) << "the failed write should have reached the disk in part";
-  GetParam().Apply(newer, meant, file.Built());
-  file.Overwrite(newer);
+  edit.plan->WritableBytes = 7 * 6 + 6 * 3;
+  ASSERT_FALSE(edit.save.WriteMaps().Succeeded());
+  Bytes newer = edit.file.OnDisk();
+  ASSERT_NE(newer, edit.file.Original()) << "the failed write should have reached the disk in part";
+  GetParam().Apply(newer, edit.meant, edit.file.Built());
+  edit.file.Overwrite(newer);
 
-  plan->WritableBytes = std::numeric_limits<std::int64_t>::max();
-  const WriteOutcome outcome = save.WriteMaps();
+  edit.Mend();
+  const WriteOutcome outcome = edit.save.WriteMaps();
   ASSERT_FALSE(outcome.Succeeded());
   EXPECT_EQ(outcome.Problem->Kind, FailureKind::ChangedOnDisk);
-  EXPECT_EQ(file.OnDisk(), newer);
+  EXPECT_EQ(edit.file.OnDisk(), newer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,29 +199,21 @@ struct WriteFault {
 class WriteFaultTest : public ::testing::TestWithParam<WriteFault> {};
 
 TEST_P(WriteFaultTest, FailedWriteIsReportedAndALaterWriteCompletesIt) {
-  const SaveOnDisk file(kTwoMaps);
-  auto plan = std::make_shared<testing::FaultPlan>();
-  SaveFile save(std::make_shared<testing::FaultyOpener>(plan));
-  Load(save, file);
-  Bytes expected = file.Original();
-  EditEveryTile(save, file.Built(), expected);
-
-  plan->WritableBytes = GetParam().WritableBytes;
-  plan->FailFlush = GetParam().FailFlush;
-  const WriteOutcome failed = save.WriteMaps();
+  EditedThroughFaultyFile edit;
+  edit.plan->WritableBytes = GetParam().WritableBytes;
+  edit.plan->FailFlush = GetParam().FailFlush;
+  const WriteOutcome failed = edit.save.WriteMaps();
   ASSERT_FALSE(failed.Succeeded());
   EXPECT_EQ(failed.Problem->Number, 61);
   EXPECT_EQ(failed.Problem->Description,
             std::string("The file could not be written; it may now be only partly saved: ") +
                 (GetParam().FailFlush ? "Input/output error." : "No space left on device."));
-  EXPECT_EQ(file.OnDisk().size(), file.Original().size()) << "a write-back never changes the length";
+  EXPECT_EQ(edit.file.OnDisk().size(), edit.file.Original().size()) << "a write-back never changes the length";
 
   // Once the device works again, the next write-back is not mistaken for a foreign change.
-  const int openFiles = plan->OpenFiles;
-  *plan = testing::FaultPlan{};
-  plan->OpenFiles = openFiles;
-  ASSERT_TRUE(save.WriteMaps().Succeeded());
-  EXPECT_EQ(file.OnDisk(), expected);
+  edit.Mend();
+  ASSERT_TRUE(edit.save.WriteMaps().Succeeded());
+  EXPECT_EQ(edit.file.OnDisk(), edit.meant);
 }
 
 // kTwoMaps has maps of 7 * 6 opaque bytes and 6 * 6 tile bytes.
@@ -222,40 +226,29 @@ INSTANTIATE_TEST_SUITE_P(AtEveryStage, WriteFaultTest,
                          testing::ByName());
 
 TEST(WriteBackTest, TwoFailedWritesThenOneThatWorks) {
-  const SaveOnDisk file(kTwoMaps);
-  auto plan = std::make_shared<testing::FaultPlan>();
-  SaveFile save(std::make_shared<testing::FaultyOpener>(plan));
-  Load(save, file);
-  Bytes expected = file.Original();
-  EditEveryTile(save, file.Built(), expected, 0x11);
-  plan->WritableBytes = 7 * 6 + 6 * 5;
-  ASSERT_FALSE(save.WriteMaps().Succeeded());
-  EditEveryTile(save, file.Built(), expected, 0x22);
-  plan->WritableBytes = plan->BytesWritten + 7 * 6 + 6 * 2;
-  ASSERT_FALSE(save.WriteMaps().Succeeded());
+  EditedThroughFaultyFile edit;
+  edit.plan->WritableBytes = 7 * 6 + 6 * 5;
+  ASSERT_FALSE(edit.save.WriteMaps().Succeeded());
+  EditEveryTile(edit.save, edit.file.Built(), edit.meant, 0x22);
+  edit.plan->WritableBytes = edit.plan->BytesWritten + 7 * 6 + 6 * 2;
+  ASSERT_FALSE(edit.save.WriteMaps().Succeeded());
 
-  plan->WritableBytes = std::numeric_limits<std::int64_t>::max();
-  ASSERT_TRUE(save.WriteMaps().Succeeded());
-  EXPECT_EQ(file.OnDisk(), expected);
+  edit.Mend();
+  ASSERT_TRUE(edit.save.WriteMaps().Succeeded());
+  EXPECT_EQ(edit.file.OnDisk(), edit.meant);
 }
 
 TEST(WriteBackTest, AFailedReadBackIsReportedAndNothingIsWritten) {
-  const SaveOnDisk file(kTwoMaps);
   for (const bool failLength : {false, true}) {
-    auto plan = std::make_shared<testing::FaultPlan>();
-    SaveFile save(std::make_shared<testing::FaultyOpener>(plan));
-    Load(save, file);
-    Bytes unused = file.Original();
-    EditEveryTile(save, file.Built(), unused);
-
-    plan->FailReads = !failLength;
-    plan->FailLength = failLength;
-    const WriteOutcome outcome = save.WriteMaps();
+    EditedThroughFaultyFile edit;
+    edit.plan->FailReads = !failLength;
+    edit.plan->FailLength = failLength;
+    const WriteOutcome outcome = edit.save.WriteMaps();
     ASSERT_FALSE(outcome.Succeeded());
     EXPECT_EQ(outcome.Problem->Number, 57);
     EXPECT_EQ(outcome.Problem->Description, "The file could not be read: Input/output error.");
-    EXPECT_EQ(plan->BytesWritten, 0);
-    EXPECT_EQ(file.OnDisk(), file.Original());
+    EXPECT_EQ(edit.plan->BytesWritten, 0);
+    EXPECT_EQ(edit.file.OnDisk(), edit.file.Original());
   }
 }
 
