@@ -1,8 +1,5 @@
 #include "editing/row_names.h"
 
-#include <string>
-#include <vector>
-
 #include "editing/improvement_rows.h"
 
 namespace tilewright {
@@ -34,8 +31,12 @@ std::optional<int> RowNamed(std::string_view name, const std::vector<std::string
 
 }  // namespace
 
-std::optional<int> ApplyRowNamed(std::string_view name) { return RowNamed(name, ApplyRowTexts(kSeveralMaps)); }
+std::optional<int> ApplyRowNamed(std::string_view name) { return RowNamed(name, AllApplyRows()); }
 
-std::optional<int> ImproveRowNamed(std::string_view name) { return RowNamed(name, ImproveRowTexts(kSeveralMaps)); }
+std::optional<int> ImproveRowNamed(std::string_view name) { return RowNamed(name, AllImproveRows()); }
+
+std::vector<std::string> AllApplyRows() { return ApplyRowTexts(kSeveralMaps); }
+
+std::vector<std::string> AllImproveRows() { return ImproveRowTexts(kSeveralMaps); }
 
 }  // namespace tilewright

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tilewright {
 
@@ -10,5 +12,9 @@ namespace tilewright {
 // looked at, "Transporter" included, though a file of one map is not offered it.
 std::optional<int> ApplyRowNamed(std::string_view name);
 std::optional<int> ImproveRowNamed(std::string_view name);
+
+// The texts of every row of each list, as a file of several maps is offered them.
+std::vector<std::string> AllApplyRows();
+std::vector<std::string> AllImproveRows();
 
 }  // namespace tilewright
