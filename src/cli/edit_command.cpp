@@ -93,8 +93,9 @@ std::string LeftAloneLine(std::string_view name, std::size_t maps) {
   return line + "; Tilewright edits the first four maps only";
 }
 
-int EditFile(const EditRequest& request, const std::string& name, std::ostream& out, std::ostream& err) {
-  SaveFile save;
+int EditFile(const EditRequest& request, const std::string& name, std::ostream& out, std::ostream& err,
+             const std::shared_ptr<FileOpener>& files) {
+  SaveFile save(files);
   const LoadOutcome outcome = save.OpenSave(PathFromArgument(name));
   if (const std::optional<std::string> message = LoadMessage(name, outcome)) {
     ReportProblem(err, *message);
@@ -127,7 +128,8 @@ int EditFile(const EditRequest& request, const std::string& name, std::ostream& 
 
 }  // namespace
 
-int RunEdit(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunEdit(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+            const std::shared_ptr<FileOpener>& files) {
   EditRequest request;
   const Parsed parsed = ParseEdit(arguments, request);
   if (parsed.Help) {
@@ -141,7 +143,7 @@ int RunEdit(const std::vector<std::string>& arguments, std::ostream& out, std::o
 
   int code = kExitOk;
   for (const std::string& name : request.Files) {
-    code = Worse(code, EditFile(request, name, out, err));
+    code = Worse(code, EditFile(request, name, out, err, files));
   }
   return code;
 }

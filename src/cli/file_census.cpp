@@ -6,8 +6,9 @@
 
 namespace tilewright::cli {
 
-LoadOutcome TakeFileCensus(const std::filesystem::path& file, FileCensus& census) {
-  SaveFile save;
+LoadOutcome TakeFileCensus(const std::filesystem::path& file, FileCensus& census,
+                           const std::shared_ptr<FileOpener>& files) {
+  SaveFile save(files);
   const LoadOutcome outcome = save.OpenSave(file);
   if (outcome.Result != LoadOutcome::Kind::Loaded) return outcome;
   try {

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "editing/census.h"
+#include "savefile/disk_file.h"
 #include "savefile/load_outcome.h"
 
 namespace tilewright::cli {
@@ -19,6 +21,7 @@ struct FileCensus {
 
 // Loads the file (never writing to it) and counts every map. Any outcome but Loaded leaves
 // `census` as it was.
-LoadOutcome TakeFileCensus(const std::filesystem::path& file, FileCensus& census);
+LoadOutcome TakeFileCensus(const std::filesystem::path& file, FileCensus& census,
+                           const std::shared_ptr<FileOpener>& files = DiskFileOpener());
 
 }  // namespace tilewright::cli

@@ -73,8 +73,7 @@ std::string HelpText() {
       "\n"
       "Examples:\n"
       "  tilewright-cli info world.sav\n"
-      "  tilewright-cli edit *.scn --remove pollution --on desert,plains,grassland,forest,\\\n"
-      "      hills,mountains,tundra,glacier,swamp,jungle,ocean\n"
+      "  tilewright-cli edit *.scn --remove pollution --on pollution\n"
       "  tilewright-cli edit world.sav --add road --on grassland,plains --map 2 --dry-run\n";
   return text;
 }

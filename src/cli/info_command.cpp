@@ -11,7 +11,8 @@
 
 namespace tilewright::cli {
 
-int RunInfo(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunInfo(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+            const std::shared_ptr<FileOpener>& files) {
   InfoRequest request;
   const Parsed parsed = ParseInfo(arguments, request);
   if (parsed.Help) {
@@ -28,7 +29,7 @@ int RunInfo(const std::vector<std::string>& arguments, std::ostream& out, std::o
   if (request.Json) out << '[';
   for (const std::string& name : request.Files) {
     FileCensus census;
-    const LoadOutcome outcome = TakeFileCensus(PathFromArgument(name), census);
+    const LoadOutcome outcome = TakeFileCensus(PathFromArgument(name), census, files);
     const std::optional<std::string> refusal = LoadMessage(name, outcome);
     if (refusal) {
       ReportProblem(err, *refusal);
@@ -48,7 +49,7 @@ int RunInfo(const std::vector<std::string>& arguments, std::ostream& out, std::o
       first = false;
     }
   }
-  if (request.Json) out << (first ? "]\n" : "\n]\n");
+  if (request.Json) out << "\n]\n";  // there is at least one FILE, so at least one element
   return code;
 }
 

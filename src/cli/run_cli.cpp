@@ -9,15 +9,16 @@
 namespace tilewright::cli {
 namespace {
 
-int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+               const std::shared_ptr<FileOpener>& files) {
   if (arguments.empty()) {
     ReportUsageError(err, "no command given: 'info' or 'edit'");
     return kExitUsage;
   }
   const std::string& command = arguments.front();
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-  if (command == "info") return RunInfo(rest, out, err);
-  if (command == "edit") return RunEdit(rest, out, err);
+  if (command == "info") return RunInfo(rest, out, err, files);
+  if (command == "edit") return RunEdit(rest, out, err, files);
   if (command == "--help" || command == "-h" || command == "help") {
     out << HelpText();
     return kExitOk;
@@ -32,8 +33,9 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  int code = RunCommand(arguments, out, err);
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+           const std::shared_ptr<FileOpener>& files) {
+  int code = RunCommand(arguments, out, err, files);
   // A full disk or a closed pipe must not pass for a result that was printed.
   out.flush();
   if (!out) {
