@@ -37,6 +37,11 @@ std::filesystem::path PathFromArgument(const std::string& argument) {
   return std::filesystem::path(std::u8string(argument.begin(), argument.end()));
 }
 
+std::string ArgumentFromPath(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 void PrepareConsole() { ::SetConsoleOutputCP(CP_UTF8); }
 
 #else
@@ -48,6 +53,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 }
 
 std::filesystem::path PathFromArgument(const std::string& argument) { return std::filesystem::path(argument); }
+
+std::string ArgumentFromPath(const std::filesystem::path& path) { return path.string(); }
 
 void PrepareConsole() {}
 

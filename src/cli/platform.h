@@ -16,6 +16,9 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // The file named by an argument.
 std::filesystem::path PathFromArgument(const std::string& argument);
 
+// The argument that names `path`: the other way round.
+std::string ArgumentFromPath(const std::filesystem::path& path);
+
 // Lets the console show the UTF-8 that the program prints.
 void PrepareConsole();
 

@@ -2,6 +2,7 @@
 // codes, and that it never writes. Expected censuses are counted by hand from the tiles set.
 #include <gtest/gtest.h>
 
+#include "cli/platform.h"
 #include "cli_fixture.h"
 #include "support/temp_dir.h"
 
@@ -109,10 +110,10 @@ class InfoCommandTest : public ::testing::Test {
  protected:
   // Writes a file into the test's folder and returns its path as an argument.
   std::string Put(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    const auto path = dir_ / name;
+    const auto path = dir_.Path() / cli::PathFromArgument(name);
     WriteBytes(path, bytes);
     written_.emplace_back(path, bytes);
-    return path.string();
+    return cli::ArgumentFromPath(path);
   }
   // info reads only: every file is as it was written.
   void TearDown() override {
@@ -192,7 +193,7 @@ TEST_F(InfoCommandTest, ARefusedFileIsToldAndTheOthersAreStillCounted) {
 }
 
 TEST_F(InfoCommandTest, NamesFilesAsTheyWereGiven) {
-  const std::string path = Put("Ägypten \"Nil\".sav", OneMapSave().Bytes);
+  const std::string path = Put("Ägypten 'Nil' {1}.sav", OneMapSave().Bytes);
   CliResult result = RunInProcess({"info", "--json", path, path + ".old"});
   EXPECT_EQ(result.Code, 1);
   std::string escaped;
@@ -200,9 +201,9 @@ TEST_F(InfoCommandTest, NamesFilesAsTheyWereGiven) {
   EXPECT_TRUE(result.Out.starts_with("[\n  {\n    \"file\": \"" + escaped + "\",\n")) << result.Out;
   EXPECT_EQ(result.Err, "tilewright-cli: " + path + ".old was not found.\n");
 
-  result = RunHere({"info", "./Ägypten \"Nil\".sav"});
+  result = RunHere({"info", "./Ägypten 'Nil' {1}.sav"});
   EXPECT_EQ(result.Code, 0);
-  EXPECT_TRUE(result.Out.starts_with("./Ägypten \"Nil\".sav: version 39, 1 map of 6 tiles\n")) << result.Out;
+  EXPECT_TRUE(result.Out.starts_with("./Ägypten 'Nil' {1}.sav: version 39, 1 map of 6 tiles\n")) << result.Out;
 }
 
 TEST_F(InfoCommandTest, ALoneRefusedFileIsStillAnEntryOfTheJsonArray) {
