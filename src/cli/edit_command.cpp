@@ -43,7 +43,9 @@ std::optional<std::string> Refusal(const EditRequest& request, std::string_view 
   if (row) return HoldsMaps(name, maps) + "; " + *row + " is offered only for files of more than one map.";
 
   for (int map : request.Maps) {
-    if (static_cast<std::size_t>(map) > maps) return HoldsMaps(name, maps) + "; it has no map " + std::to_string(map) + ".";
+    if (static_cast<std::size_t>(map) > maps) {
+      return HoldsMaps(name, maps) + "; it has no map " + std::to_string(map) + ".";
+    }
     if (map > kMostMaps) {
       static_assert(kMostMaps == 4, "the message spells the limit out");
       return HoldsMaps(name, maps) + "; Tilewright edits the first four only, so map " + std::to_string(map) +
@@ -84,6 +86,7 @@ std::string ChangeLine(std::string_view name, int map, std::size_t tiles, bool d
 }
 
 std::string LeftAloneLine(std::string_view name, std::size_t maps) {
+  static_assert(kMostMaps == 4, "the line spells the limit out");
   std::string line(name);
   if (maps == kMostMaps + 1) {
     line += ": map 5: left as it is";

@@ -32,7 +32,8 @@ TEST_F(ProgramTest, HelpAndUsageErrors) {
 
 TEST_F(ProgramTest, EditsFilesNamedInAnyScriptAndTellsWhatItCouldNot) {
   // Grassland with nothing, Plains with Pollution; Ocean with Pollution, Plains with a Road.
-  const BuiltSave built = SaveWithTiles({.Version = 50, .Count = 1}, {{{0x02, 0x00}, {0x01, 0x80}}, {{0x0A, 0x80}, {0x01, 0x10}}});
+  const BuiltSave built =
+      SaveWithTiles({.Version = 50, .Count = 1}, {{{0x02, 0x00}, {0x01, 0x80}}, {{0x0A, 0x80}, {0x01, 0x10}}});
   const auto path = files_ / "Ägypten – Nil.sav";
   WriteBytes(path, built.Bytes);
   const std::string name = path.string();
