@@ -11,6 +11,7 @@ echo "== $dir"
 cmake -S . -B "$dir" -G Ninja --toolchain cmake/toolchain-mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTILEWRIGHT_WERROR=ON -DTILEWRIGHT_WINDOW=OFF -DTILEWRIGHT_BENCHMARK=OFF >/dev/null
 cmake --build "$dir" --parallel "$(nproc)"
+echo "Windows build: $((SECONDS - started)) s"
 
 # The same prefix and settings as the toolchain gives ctest (CMAKE_CROSSCOMPILING_EMULATOR).
 export WINEPREFIX="$PWD/$dir/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -22,4 +23,3 @@ trap 'wineserver -k' EXIT
 wineboot >/dev/null 2>&1 </dev/null  # fills the prefix the first time, in about ten seconds
 
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
-echo "Windows build and tests: $((SECONDS - started)) s"
