@@ -7,6 +7,20 @@
 #include <limits>
 #include <system_error>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <io.h>
+#include <windows.h>
+
+#include <cwctype>
+#include <iterator>
+#endif
+
 namespace tilewright {
 namespace {
 
@@ -17,6 +31,35 @@ std::string SystemReason(int error) { return std::strerror(error); }
 std::FILE* OpenForUpdate(const std::filesystem::path& path) { return ::_wfopen(path.c_str(), L"r+b"); }
 int SeekTo(std::FILE* file, std::int64_t offset, int origin) { return ::_fseeki64(file, offset, origin); }
 std::int64_t Position(std::FILE* file) { return ::_ftelli64(file); }
+
+// Windows' reserved device names (NUL, CON, COM1 ...) stand in every folder, yet status() calls
+// them missing: the open handle tells what they are.
+constexpr bool kStatusSeesDevices = false;
+bool IsOrdinaryFile(std::FILE* file) {
+  return ::GetFileType(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)))) == FILE_TYPE_DISK;
+}
+
+// A file marked read-only cannot be opened for writing by anyone; saying so is clearer than the
+// bare "Access denied" that the open would give.
+bool IsMarkedReadOnly(const std::filesystem::path& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+// Why the last open failed, in Windows' own words and the user's language: the C library's text
+// for a file in use by another program would only say "Permission denied".
+void ForgetOpenFailure() { _doserrno = 0; }
+std::string OpenFailureReason(int error) {
+  wchar_t text[512];
+  const unsigned long code = _doserrno;
+  DWORD length = code == 0 ? 0
+                           : ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                              code, 0, text, std::size(text), nullptr);
+  while (length > 0 && (text[length - 1] == L'.' || std::iswspace(text[length - 1]))) --length;
+  if (length == 0) return SystemReason(error);
+  const std::u8string utf8 = std::filesystem::path(std::wstring_view(text, length)).u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
 #else
 std::FILE* OpenForUpdate(const std::filesystem::path& path) { return std::fopen(path.c_str(), "r+b"); }
 int SeekTo(std::FILE* file, std::int64_t offset, int origin) {
@@ -27,6 +70,12 @@ int SeekTo(std::FILE* file, std::int64_t offset, int origin) {
   return ::fseeko(file, static_cast<off_t>(offset), origin);
 }
 std::int64_t Position(std::FILE* file) { return ::ftello(file); }
+
+constexpr bool kStatusSeesDevices = true;
+bool IsOrdinaryFile(std::FILE*) { return true; }  // status() has told already
+bool IsMarkedReadOnly(const std::filesystem::path&) { return false; }  // the open will say
+void ForgetOpenFailure() {}
+std::string OpenFailureReason(int error) { return SystemReason(error); }
 #endif
 
 // A real file, through the C library's unbuffered streams: every block goes to the system in
@@ -97,13 +146,18 @@ class DiskOpener final : public FileOpener {
     // Look before opening: a FIFO or a device could block the read or answer forever.
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return Refused(FailureKind::NotFound);
-    if (error) return Refused(FailureKind::OpenFailed, error.message());
-    if (status.type() != std::filesystem::file_type::regular) return Refused(FailureKind::NotRegularFile);
+    if (status.type() == std::filesystem::file_type::not_found) {
+      if (kStatusSeesDevices) return Refused(FailureKind::NotFound);
+    } else {
+      if (error) return Refused(FailureKind::OpenFailed, error.message());
+      if (status.type() != std::filesystem::file_type::regular) return Refused(FailureKind::NotRegularFile);
+    }
+    if (IsMarkedReadOnly(path)) return Refused(FailureKind::AccessDenied, "it is marked read-only");
 
     // "r+b" opens for reading and writing and never creates the file. Refusing a read-only file
     // here means a later write-back cannot fail for that reason.
     errno = 0;
+    ForgetOpenFailure();
     std::FILE* file = OpenForUpdate(path);
     if (file == nullptr) {
       const int why = errno;
@@ -115,10 +169,14 @@ class DiskOpener final : public FileOpener {
         case EPERM:
         case EROFS:
         case ETXTBSY:
-          return Refused(FailureKind::AccessDenied, SystemReason(why));
+          return Refused(FailureKind::AccessDenied, OpenFailureReason(why));
         default:
-          return Refused(FailureKind::OpenFailed, SystemReason(why));
+          return Refused(FailureKind::OpenFailed, OpenFailureReason(why));
       }
+    }
+    if (!IsOrdinaryFile(file)) {
+      std::fclose(file);
+      return Refused(FailureKind::NotRegularFile);
     }
     std::setvbuf(file, nullptr, _IONBF, 0);
     return OpenResult{std::make_unique<DiskFile>(file), std::nullopt};
