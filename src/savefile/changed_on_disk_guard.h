@@ -14,28 +14,44 @@ namespace tilewright {
 // or wrote it: that would corrupt the newer save. It keeps every byte from the start of the file
 // to the end of the last map as they stand on disk, and the Improvements that each failed write
 // meant to write, since such a write may have reached the disk in part.
+//
+// Those bytes are also what a write-back writes from: the present Improvements are put into them
+// just before the write, and taken out again should the write fail. So the maps live in memory
+// once, and the memory is reused from load to load.
 class ChangedOnDiskGuard {
  public:
-  ChangedOnDiskGuard() = default;
-  ChangedOnDiskGuard(ByteBuffer onDisk, std::int64_t fileLength, const MapPlacement& placement)
-      : onDisk_(std::move(onDisk)), fileLength_(fileLength), placement_(placement) {}
+  // The buffer a load reads the file into, from its start to the end of the last map.
+  ByteBuffer& Image() { return onDisk_; }
+  // The load has filled Image() from a file `fileLength` bytes long: those bytes are on disk.
+  void Watch(std::int64_t fileLength, const MapPlacement& placement);
+  // Stops watching; with `keepMemory`, the buffers stay for the next load to reuse.
+  void Forget(bool keepMemory);
 
-  // The file's bytes up to the end of the last map, as this program last read or wrote them.
+  // The file's bytes up to the end of the last map, as this program last read or wrote them;
+  // between PutImprovements and Written or WriteFailed, as it is writing them.
   const ByteBuffer& OnDisk() const { return onDisk_; }
+  // The Improvements of every tile, map after map, as this program last read or wrote them.
+  std::span<const std::uint8_t> ImprovementsOnDisk() const { return improvementsOnDisk_.Span(); }
 
-  // Reads the file back into `readBack` (from its start to the end of the last map) and tells
-  // whether it still holds what it should.
-  IoStatus ReadBack(ByteFile& file, ByteBuffer& readBack, bool& unchanged) const;
+  // Reads the file back (from its start to the end of the last map) and tells whether it still
+  // holds what it should.
+  IoStatus Check(ByteFile& file, bool& unchanged);
 
-  // A write of `written` succeeded: those bytes are on disk now.
-  void Written(ByteBuffer& written);
-  // A write that meant to leave these Improvements (one byte a tile, map after map) failed.
-  void WriteFailed(std::span<const std::uint8_t> improvementsMeant);
+  // Puts `improvements` (one byte a tile, map after map) into the bytes, ready to be written
+  // from OnDisk(). Then exactly one of Written or WriteFailed must follow.
+  void PutImprovements(std::span<const std::uint8_t> improvements);
+  // The write of those bytes succeeded: they are on disk now.
+  void Written(std::span<const std::uint8_t> improvements);
+  // The write of those bytes failed, possibly in part.
+  void WriteFailed(std::span<const std::uint8_t> improvements);
 
  private:
-  bool OnlyFailedWritesDiffer(const ByteBuffer& readBack) const;
+  void Scatter(std::span<const std::uint8_t> improvements);
+  bool OnlyFailedWritesDiffer(std::int64_t offset, std::span<const std::uint8_t> readBack) const;
 
   ByteBuffer onDisk_;
+  ByteBuffer improvementsOnDisk_;
+  ByteBuffer readBack_;
   std::int64_t fileLength_ = 0;
   MapPlacement placement_;
   std::vector<std::vector<std::uint8_t>> failedWrites_;

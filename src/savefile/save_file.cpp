@@ -1,5 +1,6 @@
 #include "savefile/save_file.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -10,25 +11,24 @@ namespace tilewright {
 SaveFile::SaveFile(std::shared_ptr<FileOpener> opener) : opener_(std::move(opener)) {}
 
 LoadOutcome SaveFile::OpenSave(const std::filesystem::path& File) {
-  CloseSave();
+  Release(true);
   OpenResult opened = opener_->Open(File);
   if (opened.Problem) return LoadOutcome::Failed(std::move(*opened.Problem));
 
-  LoadResult loaded = LoadMaps(*opened.File);
-  if (loaded.Outcome.Result != LoadOutcome::Kind::Loaded) return loaded.Outcome;
+  LoadResult loaded = LoadMaps(*opened.File, guard_.Image());
+  if (loaded.Outcome.Result != LoadOutcome::Kind::Loaded) {
+    guard_.Forget(true);
+    return loaded.Outcome;
+  }
   try {
-    LoadedSave& save = loaded.Save;
-    const MapPlacement& at = save.Placement;
-    improvements_ = ByteBuffer(at.MapCount * static_cast<std::size_t>(at.TileCount));
-    std::size_t tile = 0;
-    for (std::size_t k = 0; k < at.MapCount; ++k) {
-      const std::uint8_t* record = save.Image.data() + at.TilesOffset(k) + 1;
-      for (std::int64_t g = 0; g < at.TileCount; ++g, record += kTileRecordSize) improvements_[tile++] = *record;
-    }
+    const LoadedSave& save = loaded.Save;
+    guard_.Watch(save.FileLength, save.Placement);
+    const std::span<const std::uint8_t> improvements = guard_.ImprovementsOnDisk();
+    improvements_.Resize(improvements.size());
+    std::memcpy(improvements_.data(), improvements.data(), improvements.size());
     fileVersion_ = save.FileVersion;
     mapDataPos_ = save.MapDataPos;
-    placement_ = at;
-    guard_ = ChangedOnDiskGuard(std::move(save.Image), save.FileLength, at);
+    placement_ = save.Placement;
   } catch (const std::bad_alloc&) {
     CloseSave();
     return LoadOutcome::Failed(MakeFailure(FailureKind::OutOfMemory));
@@ -49,41 +49,42 @@ WriteOutcome SaveFile::WriteMaps() {
   // Writing maps loaded earlier over a file that another program has saved since would
   // corrupt that newer save.
   bool unchanged = false;
-  const IoStatus checked = guard_.ReadBack(*file_, readBack_, unchanged);
+  const IoStatus checked = guard_.Check(*file_, unchanged);
   if (!checked.IsOk()) return WriteOutcome::Failed(MakeFailure(FailureKind::ReadError, checked.Reason()));
   if (!unchanged) return WriteOutcome::Failed(MakeFailure(FailureKind::ChangedOnDisk));
 
   // The file as it stands, with the present Improvements put in: every other byte written is
-  // the one just read back.
-  std::size_t tile = 0;
-  for (std::size_t k = 0; k < placement_.MapCount; ++k) {
-    std::uint8_t* record = readBack_.data() + placement_.TilesOffset(k) + 1;
-    for (std::int64_t g = 0; g < placement_.TileCount; ++g, record += kTileRecordSize) *record = improvements_[tile++];
-  }
-
+  // the one just compared with the disk.
+  guard_.PutImprovements(improvements_.Span());
+  const std::span<const std::uint8_t> image = guard_.OnDisk().Span();
   const auto length = static_cast<std::size_t>(placement_.WrittenLength());
   IoStatus written = IoStatus::Ok();
   for (std::size_t k = 0; k < placement_.MapCount && written.IsOk(); ++k) {
     const std::int64_t offset = placement_.MapOffset(k);
-    written = file_->WriteAt(offset, readBack_.Span().subspan(static_cast<std::size_t>(offset), length));
+    written = file_->WriteAt(offset, image.subspan(static_cast<std::size_t>(offset), length));
   }
   if (written.IsOk()) written = file_->Flush();
   if (!written.IsOk()) {
     guard_.WriteFailed(improvements_.Span());
     return WriteOutcome::Failed(MakeFailure(FailureKind::WriteError, written.Reason()));
   }
-  guard_.Written(readBack_);
+  guard_.Written(improvements_.Span());
   return WriteOutcome::Success();
 }
 
-void SaveFile::CloseSave() {
+void SaveFile::CloseSave() { Release(false); }
+
+void SaveFile::Release(bool keepMemory) {
   file_.reset();
   fileVersion_ = 0;
   mapDataPos_ = 0;
   placement_ = MapPlacement{};
-  guard_ = ChangedOnDiskGuard{};
-  improvements_ = ByteBuffer{};
-  readBack_ = ByteBuffer{};
+  guard_.Forget(keepMemory);
+  if (keepMemory) {
+    improvements_.Resize(0);
+  } else {
+    improvements_.Release();
+  }
 }
 
 const std::uint8_t* SaveFile::RecordsOf(std::size_t map) const {

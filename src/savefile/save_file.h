@@ -50,6 +50,8 @@ class SaveFile {
 
  private:
   const std::uint8_t* RecordsOf(std::size_t map) const;
+  // Drops the held file; with `keepMemory`, the buffers stay for the next load to reuse.
+  void Release(bool keepMemory);
 
   std::shared_ptr<FileOpener> opener_;
   std::unique_ptr<ByteFile> file_;
@@ -58,7 +60,6 @@ class SaveFile {
   MapPlacement placement_;
   ChangedOnDiskGuard guard_;
   ByteBuffer improvements_;  // the current Improvements of every tile, map after map
-  ByteBuffer readBack_;      // kept between write-backs, so each one reuses it
 };
 
 }  // namespace tilewright
