@@ -8,8 +8,9 @@ namespace {
 
 // The file is read back in pieces of this size: a piece stays in the processor's cache while it
 // is compared and its Improvements are put in, where one read of the whole range would go
-// through main memory more often.
-constexpr std::size_t kReadBackPiece = 256 * 1024;
+// through main memory more often. Measured on the largest file: 64 KiB beat 16, 32, 128, 256
+// and 512 KiB.
+constexpr std::size_t kReadBackPiece = 64 * 1024;
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "savefile/improvements_bytes.h"
+
 namespace tilewright {
 
 void LoadedMaps::Loaded(const MapPlacement& placement) {
@@ -61,9 +63,11 @@ void LoadedMaps::PutImprovements(std::int64_t from, std::int64_t to) {
     const std::int64_t records = placement_.TilesOffset(k);
     const std::int64_t first = firstTileFrom(from, records);
     const std::int64_t end = firstTileFrom(to, records);
-    std::uint8_t* const into = image_.data() + records + 1;
-    const std::uint8_t* const present = improvements_.data() + k * static_cast<std::size_t>(tileCount);
-    for (std::int64_t g = first; g < end; ++g) into[g * kTileRecordSize] = present[g];
+    if (first >= end) continue;
+    const auto start = static_cast<std::size_t>(first);
+    PutIntoRecords(image_.data() + records + first * kTileRecordSize,
+                   improvements_.data() + k * static_cast<std::size_t>(tileCount) + start,
+                   static_cast<std::size_t>(end - first));
   }
 }
 
@@ -71,9 +75,7 @@ void LoadedMaps::TakeImprovementsOut() {
   const auto tileCount = static_cast<std::size_t>(placement_.TileCount);
   for (std::size_t k = 0; k < placement_.MapCount; ++k) {
     if (copied_[k] == 0) continue;
-    std::uint8_t* const into = image_.data() + placement_.TilesOffset(k) + 1;
-    const std::uint8_t* const onDisk = improvementsOnDisk_.data() + k * tileCount;
-    for (std::size_t g = 0; g < tileCount; ++g) into[g * kTileRecordSize] = onDisk[g];
+    PutIntoRecords(image_.data() + placement_.TilesOffset(k), improvementsOnDisk_.data() + k * tileCount, tileCount);
   }
 }
 

@@ -28,6 +28,15 @@ struct MapTileStore {
   std::size_t Count = 0;
 };
 
+// A run of tiles, for changes worked out many tiles at a time.
+struct TileBlock {
+  const std::uint8_t* Records = nullptr;  // Count records of 6 bytes
+  const std::uint8_t* Present = nullptr;  // the present Improvements, one a tile; null: the records' byte 1
+  std::uint8_t* Next = nullptr;           // receives each tile's new Improvements
+  std::uint8_t* Kept = nullptr;           // when set, receives each tile's present Improvements
+  std::size_t Count = 0;
+};
+
 // The tiles of one loaded map, read-only. A view into the SaveFile: valid until its next load,
 // write-back or close.
 class ConstMapTiles {
@@ -55,6 +64,19 @@ class MapTiles : public ConstMapTiles {
   void SetImprovements(std::size_t tile, std::uint8_t value) const {
     if (*store_.Copied == 0) UpdateImprovements([](std::uint8_t, std::uint8_t present) { return present; });
     store_.Improvements[tile] = value;
+  }
+
+  // Gives the tiles new Improvements, all in one TileBlock: `change(block)` writes each tile's
+  // new value to block.Next and its present value to block.Kept when that is set, and returns how
+  // many tiles it changed.
+  template <class Change>
+  std::size_t ChangeImprovements(const Change& change) const {
+    const bool copied = *store_.Copied != 0;
+    const TileBlock block{store_.Records, copied ? store_.Improvements : nullptr, store_.Improvements,
+                          copied ? nullptr : store_.ImprovementsOnDisk, store_.Count};
+    const std::size_t changed = change(block);
+    *store_.Copied = 1;
+    return changed;
   }
 
   // Gives every tile the Improvements that `next(byte0, improvements)` returns for it, in one
