@@ -7,27 +7,20 @@
 #include <limits>
 #include <system_error>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace tilewright {
 namespace {
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
-// The C library's stream calls, with 64-bit positions and paths that keep every character.
 #ifdef _WIN32
+// The C library's stream calls, with 64-bit positions and paths that keep every character.
 std::FILE* OpenForUpdate(const std::filesystem::path& path) { return ::_wfopen(path.c_str(), L"r+b"); }
-int SeekTo(std::FILE* file, std::int64_t offset, int origin) { return ::_fseeki64(file, offset, origin); }
-std::int64_t Position(std::FILE* file) { return ::_ftelli64(file); }
-#else
-std::FILE* OpenForUpdate(const std::filesystem::path& path) { return std::fopen(path.c_str(), "r+b"); }
-int SeekTo(std::FILE* file, std::int64_t offset, int origin) {
-  if (offset > std::numeric_limits<off_t>::max()) {
-    errno = EOVERFLOW;
-    return -1;
-  }
-  return ::fseeko(file, static_cast<off_t>(offset), origin);
-}
-std::int64_t Position(std::FILE* file) { return ::ftello(file); }
-#endif
 
 // A real file, through the C library's unbuffered streams: every block goes to the system in
 // one call, and nothing waits in a buffer of ours.
@@ -39,8 +32,8 @@ class DiskFile final : public ByteFile {
   DiskFile& operator=(const DiskFile&) = delete;
 
   IoStatus Length(std::int64_t& length) override {
-    if (SeekTo(file_, 0, SEEK_END) != 0) return IoStatus::Error(SystemReason(errno));
-    const std::int64_t end = Position(file_);
+    if (::_fseeki64(file_, 0, SEEK_END) != 0) return IoStatus::Error(SystemReason(errno));
+    const std::int64_t end = ::_ftelli64(file_);
     if (end < 0) return IoStatus::Error(SystemReason(errno));
     length = end;
     return IoStatus::Ok();
@@ -80,12 +73,89 @@ class DiskFile final : public ByteFile {
  private:
   IoStatus Seek(std::int64_t offset) {
     if (offset < 0) return IoStatus::Error("position out of range");
-    if (SeekTo(file_, offset, SEEK_SET) != 0) return IoStatus::Error(SystemReason(errno));
+    if (::_fseeki64(file_, offset, SEEK_SET) != 0) return IoStatus::Error(SystemReason(errno));
     return IoStatus::Ok();
   }
 
   std::FILE* file_;
 };
+
+// Opens for reading and writing, never creating the file; nullptr and errno on failure.
+std::unique_ptr<ByteFile> OpenDiskFile(const std::filesystem::path& path) {
+  std::FILE* file = OpenForUpdate(path);
+  if (file == nullptr) return nullptr;
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  return std::make_unique<DiskFile>(file);
+}
+#else
+// A real file, through the system's positioned reads and writes: one call per block, no seek
+// before it, and nothing waits in a buffer of ours.
+class DiskFile final : public ByteFile {
+ public:
+  explicit DiskFile(int fd) : fd_(fd) {}
+  ~DiskFile() override { ::close(fd_); }
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+
+  IoStatus Length(std::int64_t& length) override {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) return IoStatus::Error(SystemReason(errno));
+    length = status.st_size;
+    return IoStatus::Ok();
+  }
+
+  IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) override {
+    if (IoStatus checked = CheckRange(offset, into.size()); !checked.IsOk()) return checked;
+    std::size_t done = 0;
+    while (done < into.size()) {
+      const ::ssize_t got = ::pread(fd_, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
+      if (got == 0) return IoStatus::EndOfFile();
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return IoStatus::Error(SystemReason(errno));
+      }
+      done += static_cast<std::size_t>(got);
+    }
+    return IoStatus::Ok();
+  }
+
+  IoStatus WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) override {
+    if (IoStatus checked = CheckRange(offset, from.size()); !checked.IsOk()) return checked;
+    std::size_t done = 0;
+    while (done < from.size()) {
+      const ::ssize_t put = ::pwrite(fd_, from.data() + done, from.size() - done, static_cast<off_t>(offset + done));
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        return IoStatus::Error(SystemReason(errno));
+      }
+      if (put == 0) return IoStatus::Error(SystemReason(EIO));  // no progress: never spin
+      done += static_cast<std::size_t>(put);
+    }
+    return IoStatus::Ok();
+  }
+
+  // Every write has gone to the system already.
+  IoStatus Flush() override { return IoStatus::Ok(); }
+
+ private:
+  static IoStatus CheckRange(std::int64_t offset, std::size_t size) {
+    if (offset < 0) return IoStatus::Error("position out of range");
+    if (static_cast<std::uint64_t>(offset) + size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+      return IoStatus::Error(SystemReason(EOVERFLOW));
+    }
+    return IoStatus::Ok();
+  }
+
+  int fd_;
+};
+
+// Opens for reading and writing, never creating the file; nullptr and errno on failure.
+std::unique_ptr<ByteFile> OpenDiskFile(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  return std::make_unique<DiskFile>(fd);
+}
+#endif
 
 OpenResult Refused(FailureKind kind, std::string_view reason = {}) {
   return OpenResult{nullptr, MakeFailure(kind, reason)};
@@ -101,10 +171,10 @@ class DiskOpener final : public FileOpener {
     if (error) return Refused(FailureKind::OpenFailed, error.message());
     if (status.type() != std::filesystem::file_type::regular) return Refused(FailureKind::NotRegularFile);
 
-    // "r+b" opens for reading and writing and never creates the file. Refusing a read-only file
+    // The file is opened for reading and writing and never created. Refusing a read-only file
     // here means a later write-back cannot fail for that reason.
     errno = 0;
-    std::FILE* file = OpenForUpdate(path);
+    std::unique_ptr<ByteFile> file = OpenDiskFile(path);
     if (file == nullptr) {
       const int why = errno;
       switch (why) {
@@ -120,8 +190,7 @@ class DiskOpener final : public FileOpener {
           return Refused(FailureKind::OpenFailed, SystemReason(why));
       }
     }
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    return OpenResult{std::make_unique<DiskFile>(file), std::nullopt};
+    return OpenResult{std::move(file), std::nullopt};
   }
 };
 
