@@ -2,6 +2,10 @@
 // largest legal file (version 50, four maps of 32767 tiles), against plain reads and writes of
 // the same byte ranges measured in the same run. Repetitions are interleaved at random and
 // compared by their medians, so that load from other programs falls on both sides alike.
+//
+// The ratios use processor time (user and system) of the benchmark's thread. Every byte moves
+// between the page cache and memory, so the work is all on the processor; on a shared machine
+// wall time mostly measures how long other programs kept it waiting.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -94,7 +98,8 @@ BENCHMARK(BM_Load)->Unit(kUnit);
 BENCHMARK(BM_ApplyEveryTile)->Unit(kUnit);
 BENCHMARK(BM_WriteBack)->Unit(kUnit);
 
-// Prints as usual and keeps each benchmark's median time (or its only time) for the ratios.
+// Prints as usual and keeps each benchmark's median processor time (or its only one) for the
+// ratios.
 class KeepingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -102,7 +107,7 @@ class KeepingReporter : public benchmark::ConsoleReporter {
       if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
         std::string name = run.run_name.function_name;
         if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-        times_[name] = run.GetAdjustedRealTime();
+        times_[name] = run.GetAdjustedCPUTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -118,32 +123,35 @@ class KeepingReporter : public benchmark::ConsoleReporter {
 };
 
 void PrintRatios(const KeepingReporter& times) {
+  const std::string largest = FileOfSize(kLargest).Name;
   const double edit = times.Time("BM_WholeEdit", kLargest);
   const double floor = times.Time("BM_Floor", kLargest);
   const double plain = times.Time("BM_PlainReadWrite", kLargest);
-  if (edit > 0 && floor > 0 && plain > 0) {
-    std::printf("\nWhole edit / floor (read of the maps, read of the bytes the check compares, write of the maps): "
-                "%.2f (target: 1.25 or less)\n",
-                edit / floor);
-    std::printf("Whole edit / plain read and write of the maps: %.2f\n", edit / plain);
-  }
+  if (edit <= 0 || floor <= 0 || plain <= 0) return;
+  std::printf("\nWhole edit / floor (read of the maps, read of the bytes the check compares, write of the maps), "
+              "%s: %.2f (target: 1.25 or less)\n",
+              largest.c_str(), edit / floor);
+  std::printf("Whole edit / plain read and write of the maps, %s: %.2f\n", largest.c_str(), edit / plain);
 
-  // Nanoseconds per tile at each size; the time is in microseconds.
-  std::vector<double> perTile;
+  // Nanoseconds per tile at each size (the times are in microseconds). The floor itself gets
+  // dearer per tile as the file outgrows the processor's cache; what the edit adds to it must not.
+  std::printf("Time per tile: whole edit, floor, whole edit beyond the floor\n");
+  std::vector<double> beyond;
   for (std::size_t size = 0; size < kSizes; ++size) {
-    const double time = times.Time("BM_WholeEdit", size);
-    const double sizeFloor = times.Time("BM_Floor", size);
-    if (time <= 0 || sizeFloor <= 0) return;
     const BenchFile& file = FileOfSize(size);
-    perTile.push_back(time * 1000.0 / static_cast<double>(file.Tiles));
-    std::printf("Whole edit of %s: %.2f ns per tile, %.2f x its floor\n", file.Name.c_str(), perTile.back(),
-                time / sizeFloor);
+    const double tiles = static_cast<double>(file.Tiles);
+    const double sizeEdit = times.Time("BM_WholeEdit", size) * 1000.0 / tiles;
+    const double sizeFloor = times.Time("BM_Floor", size) * 1000.0 / tiles;
+    if (sizeEdit <= 0 || sizeFloor <= 0) return;
+    beyond.push_back(sizeEdit - sizeFloor);
+    std::printf("  %-16s %6.2f ns %6.2f ns %6.2f ns\n", file.Name.c_str(), sizeEdit, sizeFloor, beyond.back());
   }
-  // Fixed costs (opening, the bytes before the maps) make small files dearer per tile; the cost
-  // of the tiles themselves must not grow with their number.
+  // Fixed costs (opening, the bytes before the maps) make the smallest file dearer per tile;
+  // the margin allows for the noise in a difference of two measured times.
   double growth = 0;
-  for (std::size_t size = 1; size < kSizes; ++size) growth = std::max(growth, perTile[size] / perTile[size - 1]);
-  std::printf("Time per tile, each size / the next smaller one, at most: %.2f (target: 1.05 or less)\n", growth);
+  for (std::size_t size = 1; size < kSizes; ++size) growth = std::max(growth, beyond[size] / beyond[size - 1]);
+  std::printf("Time per tile beyond the floor, each size / the next smaller one, at most: %.2f (target: 1.10 or less)\n",
+              growth);
 }
 
 }  // namespace
