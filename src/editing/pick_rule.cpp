@@ -17,21 +17,25 @@ constexpr std::size_t kPieces = kTilesAtOnce * kTileRecordSize / 16;  // 16-byte
 
 using PieceShuffles = std::array<std::array<std::int8_t, 16>, kPieces>;
 
-// For each 16-byte piece of 16 records, the shuffle that moves byte `byte` of every record found
-// in that piece to the record's lane; lanes whose byte lies in another piece get 0.
-constexpr PieceShuffles ShufflesTaking(int byte) {
+// For each 16-byte piece of 16 records, the shuffle that moves bytes 0 and 1 of every record
+// found in it to the record's 16-bit lane: records 0 to 7 from pieces 0 to 2, records 8 to 15
+// from pieces 3 to 5. Records start at even offsets, so no such pair straddles two pieces. Lanes
+// whose record lies in another piece get 0.
+constexpr PieceShuffles ShufflesTakingBytesZeroAndOne() {
   PieceShuffles shuffles{};
   for (std::size_t piece = 0; piece < kPieces; ++piece) {
-    for (std::size_t lane = 0; lane < kTilesAtOnce; ++lane) {
-      const auto at = static_cast<int>(lane * kTileRecordSize) + byte - static_cast<int>(piece * 16);
-      shuffles[piece][lane] = static_cast<std::int8_t>(at >= 0 && at < 16 ? at : -128);
+    const std::size_t firstRecord = piece < kPieces / 2 ? 0 : kTilesAtOnce / 2;
+    for (std::size_t lane = 0; lane < kTilesAtOnce / 2; ++lane) {
+      const auto at = static_cast<int>((firstRecord + lane) * kTileRecordSize) - static_cast<int>(piece * 16);
+      const bool inPiece = at >= 0 && at < 16;
+      shuffles[piece][2 * lane] = static_cast<std::int8_t>(inPiece ? at : -128);
+      shuffles[piece][2 * lane + 1] = static_cast<std::int8_t>(inPiece ? at + 1 : -128);
     }
   }
   return shuffles;
 }
 
-constexpr PieceShuffles kTakeByte0 = ShufflesTaking(0);
-constexpr PieceShuffles kTakeByte1 = ShufflesTaking(1);
+constexpr PieceShuffles kTakePairs = ShufflesTakingBytesZeroAndOne();
 
 __attribute__((target("ssse3"))) __m128i Load(const void* at) {
   return _mm_loadu_si128(static_cast<const __m128i*>(at));
@@ -41,7 +45,7 @@ template <bool kPresentInRecords>
 __attribute__((target("ssse3"))) std::size_t SixteenAtOnce(const PickRule& rule, const TileBlock& block,
                                                             std::size_t& changed) {
   const __m128i terrains = Load(rule.PickedTerrains.data());
-  const __m128i lowFour = _mm_set1_epi8(0x0F);
+  const __m128i lowFour = _mm_set1_epi16(0x000F);
   const __m128i singles = _mm_set1_epi8(static_cast<char>(rule.SingleBits));
   const __m128i orMask = _mm_set1_epi8(static_cast<char>(rule.OrMask));
   const __m128i andMask = _mm_set1_epi8(static_cast<char>(rule.AndMask));
@@ -54,23 +58,23 @@ __attribute__((target("ssse3"))) std::size_t SixteenAtOnce(const PickRule& rule,
   std::size_t tile = 0;
   for (; tile + kTilesAtOnce <= block.Count; tile += kTilesAtOnce) {
     const std::uint8_t* records = block.Records + tile * kTileRecordSize;
-    __m128i byte0 = zero;
-    __m128i byte1 = zero;
+    // Bytes 0 and 1 of records 0 to 7 as 16-bit lanes, then of records 8 to 15.
+    __m128i pairs[2] = {zero, zero};
     for (std::size_t piece = 0; piece < kPieces; ++piece) {
-      const __m128i bytes = Load(records + piece * 16);
-      byte0 = _mm_or_si128(byte0, _mm_shuffle_epi8(bytes, Load(kTakeByte0[piece].data())));
-      if constexpr (kPresentInRecords) {
-        byte1 = _mm_or_si128(byte1, _mm_shuffle_epi8(bytes, Load(kTakeByte1[piece].data())));
-      }
+      const __m128i taken = _mm_shuffle_epi8(Load(records + piece * 16), Load(kTakePairs[piece].data()));
+      pairs[piece / (kPieces / 2)] = _mm_or_si128(pairs[piece / (kPieces / 2)], taken);
     }
-    __m128i present = byte1;
+    // The terrain: the low four bits of byte 0.
+    const __m128i terrain = _mm_packus_epi16(_mm_and_si128(pairs[0], lowFour), _mm_and_si128(pairs[1], lowFour));
+    __m128i present;
     if constexpr (kPresentInRecords) {
+      present = _mm_packus_epi16(_mm_srli_epi16(pairs[0], 8), _mm_srli_epi16(pairs[1], 8));
       if (block.Kept != nullptr) _mm_storeu_si128(reinterpret_cast<__m128i*>(block.Kept + tile), present);
     } else {
       present = Load(block.Present + tile);
     }
 
-    __m128i picked = _mm_shuffle_epi8(terrains, _mm_and_si128(byte0, lowFour));
+    __m128i picked = _mm_shuffle_epi8(terrains, terrain);
     const __m128i noSingle = _mm_cmpeq_epi8(_mm_and_si128(present, singles), zero);
     picked = _mm_or_si128(picked, _mm_andnot_si128(noSingle, _mm_cmpeq_epi8(zero, zero)));
     for (std::size_t i = 0; i < rule.BothBitsCount; ++i) {
