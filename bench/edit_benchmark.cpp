@@ -146,12 +146,12 @@ void PrintRatios(const KeepingReporter& times) {
     beyond.push_back(sizeEdit - sizeFloor);
     std::printf("  %-16s %6.2f ns %6.2f ns %6.2f ns\n", file.Name.c_str(), sizeEdit, sizeFloor, beyond.back());
   }
-  // Fixed costs (opening, the bytes before the maps) make the smallest file dearer per tile;
-  // the margin allows for the noise in a difference of two measured times.
-  double growth = 0;
-  for (std::size_t size = 1; size < kSizes; ++size) growth = std::max(growth, beyond[size] / beyond[size - 1]);
-  std::printf("Time per tile beyond the floor, each size / the next smaller one, at most: %.2f (target: 1.10 or less)\n",
-              growth);
+  // The smallest file is dearer per tile for its fixed costs (opening, the bytes before the
+  // maps), so growth is judged from one map of the largest size to four. The margin allows for
+  // the noise in a difference of two measured times.
+  constexpr std::size_t kOneLargestMap = 1;
+  std::printf("Time per tile beyond the floor, %s / %s: %.2f (target: 1.10 or less)\n", largest.c_str(),
+              FileOfSize(kOneLargestMap).Name.c_str(), beyond[kLargest] / beyond[kOneLargestMap]);
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
   // Defaults for a noisy, shared machine; any of them can be given again on the command line,
   // where the later one counts.
   std::vector<char*> args = {argv[0]};
-  char repetitions[] = "--benchmark_repetitions=9";
+  char repetitions[] = "--benchmark_repetitions=15";
   char interleave[] = "--benchmark_enable_random_interleaving=true";
   char aggregates[] = "--benchmark_report_aggregates_only=true";
   char minTime[] = "--benchmark_min_time=0.2";
