@@ -112,9 +112,17 @@ INSTANTIATE_TEST_SUITE_P(AnyByteUpToTheLastMap, ForeignChangeTest, ::testing::Va
                          testing::ByName());
 
 // The check goes through a large file piece by piece, putting the present Improvements into each
-// piece it has found unchanged. A change found in a later piece must leave nothing of that behind:
-// once the other program's change is undone, the next write-back succeeds.
-TEST(WriteBackTest, AChangeFoundLateInALargeFileLeavesTheCheckedPiecesAsOnDisk) {
+// piece it has found unchanged. A change found after other pieces must leave nothing of that
+// behind: once the other program's change is undone, the next write-back succeeds. The change is
+// put near either end, so that some pieces are checked before it whichever way the check goes.
+struct ChangedByte {
+  const char* Name;
+  std::function<std::int64_t(const BuiltSave&)> Offset;
+};
+
+class ChangeInALargeFileTest : public ::testing::TestWithParam<ChangedByte> {};
+
+TEST_P(ChangeInALargeFileTest, LeavesThePiecesCheckedBeforeItAsOnDisk) {
   const SaveOnDisk file(SaveShape{.Version = 50, .Count = 1, .TileCount = 32767, .ExtraMaps = 3, .BytesAfter = 5});
   SaveFile save;
   Load(save, file);
@@ -122,7 +130,7 @@ TEST(WriteBackTest, AChangeFoundLateInALargeFileLeavesTheCheckedPiecesAsOnDisk) 
   EditEveryTile(save, file.Built(), expected);
 
   Bytes newer = file.Original();
-  newer[static_cast<std::size_t>(file.Built().TileOffset(3, 32000))] ^= 0x40;
+  newer[static_cast<std::size_t>(GetParam().Offset(file.Built()))] ^= 0x40;
   file.Overwrite(newer);
   const WriteOutcome refused = save.WriteMaps();
   ASSERT_FALSE(refused.Succeeded());
@@ -133,6 +141,13 @@ TEST(WriteBackTest, AChangeFoundLateInALargeFileLeavesTheCheckedPiecesAsOnDisk) 
   ASSERT_TRUE(save.WriteMaps().Succeeded());
   EXPECT_EQ(file.OnDisk(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    NearEitherEnd, ChangeInALargeFileTest,
+    ::testing::Values(ChangedByte{"prefix", [](const BuiltSave&) { return std::int64_t{200}; }},
+                      ChangedByte{"first_map", [](const BuiltSave& s) { return s.TileOffset(0, 5); }},
+                      ChangedByte{"last_map", [](const BuiltSave& s) { return s.TileOffset(3, 32000); }}),
+    testing::ByName());
 
 // A write that failed part way leaves some Improvements as they were and some as that write
 // meant them. That is no reason to let any other change through.
