@@ -9,7 +9,7 @@
 #include "editing/apply.h"
 #include "window/frm_main.h"
 #include "window/help_text.h"
-#include "window/messages.h"
+#include "window/message_texts.h"
 
 namespace tilewright {
 namespace {

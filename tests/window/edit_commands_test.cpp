@@ -1,6 +1,6 @@
 // Apply, OK, Cancel and Help, from clicks in the window to the bytes on disk. Expected bytes are
 // worked out here from the rules, tile by tile.
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
 namespace tilewright::testing {
 namespace {

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
 namespace tilewright::testing {
 namespace {

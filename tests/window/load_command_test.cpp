@@ -1,5 +1,5 @@
 // Browse... and the load: the busy cursor, the window's state and the one message.
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
 namespace tilewright::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "window/design_layout.h"
 #include "window/system_colours.h"
 #include "window/tab_width.h"
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
 namespace tilewright::testing {
 namespace {

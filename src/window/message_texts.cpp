@@ -1,4 +1,4 @@
-#include "window/messages.h"
+#include "window/message_texts.h"
 
 #include "editing/map_settings.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "window/help_text.h"
-#include "window/messages.h"
+#include "window/message_texts.h"
 
 namespace tilewright {
 namespace {
