@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "editing/index_list.h"
+#include "window/focus_keeper.h"
 #include "window/frm_main.h"
 #include "window/map_tab_strip.h"
 
@@ -55,6 +56,7 @@ void FrmMain::OnImproveListClick() {
 void FrmMain::OnTabClick(int index) {
   if (index < 0) return;
   const MapSettings record = settings_.Record(tabMaps_->tabData(index).toInt());
+  const FocusKeeper focus(*this, *tabMaps_);
 
   // Disabled, the handlers of these controls ignore what the restore does to them.
   lstApply_->setEnabled(false);
