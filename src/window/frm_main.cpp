@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSignalBlocker>
 
 #include "editing/improvement_rows.h"
@@ -148,11 +148,16 @@ void FrmMain::ConnectHandlers() {
   connect(cmdOK_, &QPushButton::clicked, this, &FrmMain::OkCommand);
   connect(cmdCancel_, &QPushButton::clicked, this, &FrmMain::CancelCommand);
   connect(cmdHelp_, &QPushButton::clicked, this, &FrmMain::HelpCommand);
+}
 
-  // Esc anywhere in the window acts as Cancel.
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setContext(Qt::WindowShortcut);
-  connect(escape, &QShortcut::activated, cmdCancel_, &QPushButton::click);
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+  // Esc acts as Cancel once it reaches the window itself: an open drop-down list takes its Esc
+  // first and only closes, as in every dialog. A shortcut would fire even while the list is open.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    cmdCancel_->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void FrmMain::OnFileTextChanged() {

@@ -35,14 +35,29 @@ TEST_F(KeyboardTest, OpensWithTheFocusOnCancel) {
 
 TEST_F(KeyboardTest, EscapeAnywhereActsAsCancel) {
   window_->UpdateSettings(QStringLiteral("two.sav"), 2);
-  for (const char* name : {"lstImprove", "cboAddRemove", "txtFile", "cmdHelp"}) {
+  for (const char* name : {"lstImprove", "cboAddRemove", "txtFile", "cmdHelp", "tabMaps"}) {
     ShowWindow();
-    QWidget* control = Find<QWidget>(name);
-    control->setFocus();
-    QTest::keyClick(control, Qt::Key_Escape);
+    Find<QWidget>(name)->setFocus();
+    PressKey(Qt::Key_Escape);
     EXPECT_FALSE(window_->isVisible()) << name;
   }
   EXPECT_TRUE(log_->Messages.empty());
+}
+
+TEST_F(KeyboardTest, EscapeClosesAnOpenDropDownBeforeItCancels) {
+  window_->UpdateSettings(QStringLiteral("one.sav"), 1);
+  ShowWindow();
+  QTest::mouseClick(CboAddRemove(), Qt::LeftButton);
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the click opens the list of choices";
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Esc closes the list";
+  EXPECT_TRUE(window_->isVisible()) << "and only the list";
+  EXPECT_EQ(CboAddRemove()->currentText(), QStringLiteral("Add"));
+  // The offscreen platform leaves the closed list's window active; a display server gives the
+  // keyboard back to the window.
+  ShowWindow();
+  PressKey(Qt::Key_Escape);
+  EXPECT_FALSE(window_->isVisible()) << "the next Esc reaches the window and cancels";
 }
 
 TEST_F(KeyboardTest, EnterPressesOnlyTheFocusedButton) {

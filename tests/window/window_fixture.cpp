@@ -107,7 +107,8 @@ void WindowTest::Click(const char* buttonName) { QTest::mouseClick(Button(button
 
 void WindowTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   const QWidget* popup = QApplication::activePopupWidget();
-  QWindow* target = popup != nullptr ? popup->windowHandle() : QGuiApplication::focusWindow();
+  const QWidget* receiver = popup != nullptr ? popup : QApplication::activeWindow();
+  QWindow* target = receiver != nullptr ? receiver->windowHandle() : nullptr;
   ASSERT_NE(target, nullptr) << "no window takes the keyboard";
   QTest::keyClick(target, key, modifiers);
 }
