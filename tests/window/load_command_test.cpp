@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                              QString::fromStdString(MakeFailure(FailureKind::EndsTooEarly).Description);
                     }},
         RefusedLoad{"five_maps",
-                    [](WindowTest& w) { return PathOf(w.WriteSave("five.scn", {.Version = 49, .ExtraMaps = 4})); },
+                    [](WindowTest& w) { return PathOf(w.WriteSave("map%1.scn", {.Version = 49, .ExtraMaps = 4})); },
                     [](const QString& p) {
                       return p + QStringLiteral(" holds 5 maps; Tilewright edits files of at most four maps.");
                     }},
