@@ -68,9 +68,13 @@ TEST(MessageTextsTest, EveryMessageShowsTheFileNameAsItIs) {
 
 TEST(HelpTextTest, ExplainsTheListsTheButtonsAndTheVersions) {
   const QString help = HelpText();
-  for (const char* words : {"Apply", "OK", "in place", "39, 40, 44, 49 and 50", "improvements", "kinds of tile"}) {
+  for (const char* words : {"Apply", "OK", "in place", "39, 40, 44, 49 and 50", "improvements", "kinds of tile",
+                            // Apply takes the one choice the combo shows, whichever tab is selected.
+                            "whichever tab is selected, the choice shown when you press Apply or OK is used for "
+                            "every map."}) {
     EXPECT_TRUE(help.contains(QLatin1String(words))) << words;
   }
+  EXPECT_FALSE(help.contains(QLatin1String("keeps its own request"))) << "the choice is not part of it";
 }
 
 }  // namespace
