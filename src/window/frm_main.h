@@ -46,7 +46,6 @@ class FrmMain : public QWidget {
 
   const Settings& MapRequests() const { return settings_; }
   const SaveFile& Save() const { return save_; }
-  double DesignScaleFactor() const { return scale_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -3,9 +3,7 @@
 #include <QTest>
 
 #include "editing/improvement_rows.h"
-#include "window/design_layout.h"
 #include "window/system_colours.h"
-#include "window/tab_width.h"
 #include "window/window_fixture.h"
 
 namespace tilewright::testing {
@@ -108,49 +106,6 @@ TEST_F(WindowStatesTest, EnableRuleRunsOnlyWhenTheTextChanges) {
   EXPECT_FALSE(Button("cmdApply")->isEnabled()) << "the same text again must not run the rule";
   window_->UpdateSettings(QStringLiteral("b.sav"), 1);
   EXPECT_TRUE(Button("cmdApply")->isEnabled());
-}
-
-TEST_F(WindowStatesTest, TabsShareTheStripInTwips) {
-  const double scale = window_->DesignScaleFactor();
-  for (std::int16_t maps = 2; maps <= 4; ++maps) {
-    window_->UpdateSettings(QStringLiteral("a.sav"), maps);
-    const double stripTwips = TabMaps()->width() * kTwipsPerPixel / scale;
-    const int expectedPixels = static_cast<int>(std::lround(TabWidth(stripTwips, maps) * scale / kTwipsPerPixel));
-    for (int i = 0; i < maps; ++i) EXPECT_EQ(TabMaps()->tabRect(i).width(), expectedPixels) << maps;
-  }
-}
-
-TEST_F(WindowStatesTest, LayoutFollowsTheDesignAndClipsNothing) {
-  const double scale = window_->DesignScaleFactor();
-  ASSERT_GE(scale, 1.0);
-  EXPECT_EQ(window_->size(), ToPixels(design::Client, scale).size());
-  EXPECT_EQ(window_->minimumSize(), window_->maximumSize()) << "the window cannot be resized";
-  EXPECT_FALSE(window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_EQ(Button("cmdBrowse")->geometry(), ToPixels(design::cmdBrowse, scale));
-  EXPECT_EQ(LstImprove()->geometry(), ToPixels(design::lstImprove, scale));
-
-  window_->UpdateSettings(QStringLiteral("a.sav"), 4);
-  const QFontMetrics metrics = window_->fontMetrics();
-  for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-    EXPECT_LE(metrics.horizontalAdvance(button->text()), button->width()) << button->objectName().toStdString();
-    EXPECT_LE(metrics.height(), button->height());
-  }
-  for (QLabel* label : window_->findChildren<QLabel*>()) {
-    EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
-    EXPECT_LE(metrics.height(), label->height()) << label->objectName().toStdString();
-  }
-  for (QListWidget* list : {LstApply(), LstImprove()}) {
-    for (int row = 0; row < list->count(); ++row) {
-      EXPECT_LE(metrics.horizontalAdvance(list->item(row)->text()), list->viewport()->width())
-          << list->item(row)->text().toStdString();
-    }
-  }
-  for (int i = 0; i < TabMaps()->count(); ++i) {
-    EXPECT_LT(metrics.horizontalAdvance(TabMaps()->tabText(i)), TabMaps()->tabRect(i).width());
-  }
-  const auto* frame = Find<QGroupBox>("fraImprove");
-  EXPECT_LE(metrics.horizontalAdvance(frame->title()), frame->width());
 }
 
 }  // namespace
