@@ -1,9 +1,12 @@
 // The three states of the window, reached through UpdateSettings alone.
 #include <QGroupBox>
+#include <QImage>
+#include <QPalette>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 #include "editing/improvement_rows.h"
-#include "window/system_colours.h"
 #include "window/window_fixture.h"
 
 namespace tilewright::testing {
@@ -16,17 +19,47 @@ struct Expected {
   int Tabs;
 };
 
+// The two system colours: the background of an editable field and the face of a button.
+QColor FieldColour() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
+QColor ButtonFace() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
+
+// The colour the control's inside is painted with. Lists and text boxes are painted flat: the
+// commonest colour of their picture is it. A drop-down list that cannot be typed into is drawn
+// as a button, which styles shade; its colour is the button colour of its present state.
+QColor PaintedBackground(QWidget* control) {
+  if (const auto* combo = qobject_cast<QComboBox*>(control); combo != nullptr && !combo->isEditable()) {
+    const auto group = combo->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    return combo->palette().color(group, QPalette::Button);
+  }
+  const QImage image = control->grab().toImage();
+  std::map<QRgb, int> counts;
+  for (int y = 3; y < image.height() - 3; ++y) {
+    for (int x = 3; x < image.width() - 3; ++x) ++counts[image.pixel(x, y)];
+  }
+  const auto most = std::max_element(counts.begin(), counts.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  return most == counts.end() ? QColor() : QColor(most->first);
+}
+
+::testing::AssertionResult LooksPaintedIn(QWidget* control, const QColor& expected) {
+  const QColor seen = PaintedBackground(control);
+  if (seen == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << control->objectName().toStdString() << " is painted "
+                                       << seen.name().toStdString() << ", not " << expected.name().toStdString();
+}
+
 class WindowStatesTest : public WindowTest {
  protected:
+  void SetUp() override { ASSERT_NE(FieldColour(), ButtonFace()) << "the two colours cannot be told apart"; }
   void ExpectState(const Expected& e) const;
 };
 
 void WindowStatesTest::ExpectState(const Expected& e) const {
-  const QColor field = e.FileShown ? WindowBackgroundColour() : ButtonFaceColour();
+  const QColor field = e.FileShown ? FieldColour() : ButtonFace();
   for (const char* name : {"cboAddRemove", "lstApply", "lstImprove"}) {
-    const auto* control = Find<QWidget>(name);
+    auto* control = Find<QWidget>(name);
     EXPECT_EQ(control->isEnabled(), e.FileShown) << name;
-    EXPECT_EQ(FieldBackground(*control), field) << name;
+    EXPECT_TRUE(LooksPaintedIn(control, field));
   }
   for (const char* name : {"cmdOK", "cmdApply"}) {
     EXPECT_EQ(Find<QWidget>(name)->isEnabled(), e.FileShown) << name;
@@ -34,7 +67,7 @@ void WindowStatesTest::ExpectState(const Expected& e) const {
   for (const char* name : {"cmdBrowse", "cmdCancel", "cmdHelp", "txtFile"}) {
     EXPECT_TRUE(Find<QWidget>(name)->isEnabled()) << name;
   }
-  EXPECT_EQ(FieldBackground(*TxtFile()), ButtonFaceColour());
+  EXPECT_TRUE(LooksPaintedIn(TxtFile(), ButtonFace()));
   const auto* lstApply = LstApply();
   const auto* lstImprove = LstImprove();
   EXPECT_EQ(lstApply->count(), e.ApplyRows);
