@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       return PathOf(w.dir_ / "short.sav");
                     },
                     [](const QString& p) {
-                      return QStringLiteral("An unexpected error (#62) occurred while loading %1.\n\n").arg(p) +
-                             QString::fromStdString(MakeFailure(FailureKind::EndsTooEarly).Description);
+                      return QStringLiteral("An unexpected error (#62) occurred while loading ") + p +
+                             QStringLiteral(".\n\nThe file ends too early: it is shorter than its own header says.");
                     }},
         RefusedLoad{"five_maps",
                     [](WindowTest& w) { return PathOf(w.WriteSave("map%1.scn", {.Version = 49, .ExtraMaps = 4})); },
