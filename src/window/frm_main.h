@@ -44,8 +44,8 @@ class FrmMain : public QWidget {
   // Loads a file as Browse... does once the user has chosen it.
   void LoadCommand(const QString& File);
 
+  // The four per-map requests. No control shows them all at once, so tests read them here.
   const Settings& MapRequests() const { return settings_; }
-  const SaveFile& Save() const { return save_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -70,6 +70,9 @@ class WindowTest : public ::testing::Test {
   // The object name of the control that has the keyboard focus.
   static QString FocusName();
 
+  // Whether the window holds a save file open, seen from the files it has opened.
+  bool FileHeld() const { return faults_->OpenFiles > 0; }
+
   // The rows selected in a list, as an IndexList text.
   static std::string Selected(const QListWidget* list);
 
