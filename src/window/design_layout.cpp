@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "editing/improvement_rows.h"
-#include "window/tab_width.h"
 
 namespace tilewright {
 namespace {
@@ -34,6 +33,12 @@ class ScaleNeeds {
 };
 
 }  // namespace
+
+std::int16_t TabWidth(double stripWidth, std::int16_t Number) {
+  // nearbyint rounds in the current mode, which is to nearest with halves to even unless a
+  // program changes it; this one never does.
+  return static_cast<std::int16_t>(std::nearbyint(stripWidth / Number - 50.0));
+}
 
 QRect ToPixels(const DesignRect& rect, double scale) {
   const auto px = [scale](int twips) { return static_cast<int>(std::lround(Pixels(twips) * scale)); };

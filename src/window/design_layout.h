@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <cstdint>
 
 class QFontMetrics;
 class QStyle;
@@ -35,6 +36,10 @@ inline constexpr DesignRect cmdCancel{1320, 4920, 1095, 375};
 inline constexpr DesignRect cmdApply{2520, 4920, 1095, 375};
 inline constexpr DesignRect cmdHelp{3720, 4920, 1095, 375};
 }  // namespace design
+
+// The fixed width of each of `Number` map tabs on a strip `stripWidth` units wide: the strip
+// shared out, less 50 units a tab, rounded to the nearest whole unit with halves to even.
+std::int16_t TabWidth(double stripWidth, std::int16_t Number);
 
 // Pixels for a design rectangle, with the whole design scaled by `scale`.
 QRect ToPixels(const DesignRect& rect, double scale);

@@ -17,7 +17,6 @@
 #include "window/design_layout.h"
 #include "window/map_tab_strip.h"
 #include "window/system_colours.h"
-#include "window/tab_width.h"
 
 namespace tilewright {
 namespace {
