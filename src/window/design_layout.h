@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <cstdint>
-
-class QFontMetrics;
-class QStyle;
+#include <vector>
 
 namespace tilewright {
 
@@ -44,8 +43,15 @@ std::int16_t TabWidth(double stripWidth, std::int16_t Number);
 // Pixels for a design rectangle, with the whole design scaled by `scale`.
 QRect ToPixels(const DesignRect& rect, double scale);
 
-// The smallest uniform scale, at least 1, at which every caption, label, button text, list row
-// and tab caption fits its control's design size in the given font and style.
-double DesignScale(const QFontMetrics& metrics, const QStyle& style);
+// What a control needs to show its content, against the room the design gives it in twips.
+struct DesignFit {
+  QSize Needed;  // pixels; a side of 0 needs no room
+  int WidthTwips;
+  int HeightTwips;
+};
+
+// The smallest uniform scale, at least 1, at which every control gets the room it needs,
+// rounded up to a twentieth so that small differences in measure do not shift every control.
+double DesignScale(const std::vector<DesignFit>& fits);
 
 }  // namespace tilewright

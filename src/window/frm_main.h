@@ -54,6 +54,7 @@ class FrmMain : public QWidget {
  private:
   // Building the window (its Load event).
   void CreateControls();
+  double MeasureScale();
   void PlaceControls();
   void SetFocusOrder();
   void ConnectHandlers();
@@ -64,6 +65,7 @@ class FrmMain : public QWidget {
   void AddMapTabs(std::int16_t Number);
 
   // Per-map requests.
+  static QString ToFromText(AddOrRemove choice);
   int CurrentMapNumber() const;
   void OnAddRemoveClick();
   void OnApplyListClick();

@@ -29,6 +29,11 @@ void SelectRows(QListWidget& list, const std::string& indexList) {
 
 }  // namespace
 
+// The text of lblToFrom, which reads on from the choice of Add or Remove.
+QString FrmMain::ToFromText(AddOrRemove choice) {
+  return choice == AddOrRemove::Remove ? QStringLiteral("from all ...") : QStringLiteral("to all ...");
+}
+
 int FrmMain::CurrentMapNumber() const {
   if (tabMaps_->isHidden() || tabMaps_->currentIndex() < 0) return 1;
   return tabMaps_->tabData(tabMaps_->currentIndex()).toInt();
@@ -38,8 +43,7 @@ void FrmMain::OnAddRemoveClick() {
   // Disabled means the program itself is changing the combo: no file, or a tab being restored.
   if (!cboAddRemove_->isEnabled()) return;
   const auto choice = static_cast<AddOrRemove>(cboAddRemove_->currentIndex());
-  if (choice == AddOrRemove::Add) lblToFrom_->setText(QStringLiteral("to all ..."));
-  if (choice == AddOrRemove::Remove) lblToFrom_->setText(QStringLiteral("from all ..."));
+  if (choice == AddOrRemove::Add || choice == AddOrRemove::Remove) lblToFrom_->setText(ToFromText(choice));
   settings_.Record(CurrentMapNumber()).AddRemove = choice;
 }
 
