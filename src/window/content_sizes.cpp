@@ -61,11 +61,16 @@ QSize NeededSize(const QListWidget& list, const QStringList& rows) {
   option.features = QStyleOptionViewItem::HasDisplay;
   option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
   option.textElideMode = Qt::ElideNone;
-  QSize widest;
+  // Every row gets the same margins: the style lays out only the row with the widest text.
+  int widestText = -1;
   for (const QString& row : rows) {
-    option.text = row;
-    widest = widest.expandedTo(list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &list));
+    const int width = option.fontMetrics.horizontalAdvance(row);
+    if (width > widestText) {
+      widestText = width;
+      option.text = row;
+    }
   }
+  const QSize widest = list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &list);
   const int frame = 2 * list.frameWidth();
   return QSize(widest.width() + frame + list.verticalScrollBar()->sizeHint().width(), widest.height() + frame);
 }
