@@ -48,14 +48,14 @@ Settings EveryTileRequest() {
 }
 
 void Load(SaveFile& save) {
-  if (save.OpenSave(BenchFile().string()).Result != LoadOutcome::Kind::Loaded) std::abort();
+  if (save.OpenSave(BenchFile()).Result != LoadOutcome::Kind::Loaded) std::abort();
 }
 
 void BM_Load(benchmark::State& state) {
   for (auto _ : state) {
     SaveFile save;
     Load(save);
-    benchmark::DoNotOptimize(save.Maps().data());
+    benchmark::DoNotOptimize(save.MapCount());
   }
 }
 
@@ -65,7 +65,7 @@ void BM_ApplyEveryTile(benchmark::State& state) {
   AddOrRemove choice = AddOrRemove::Add;
   for (auto _ : state) {
     Settings settings = EveryTileRequest();
-    ApplyToMaps(save.Maps(), settings, choice);
+    ApplyToMaps(save, settings, choice);
     choice = choice == AddOrRemove::Add ? AddOrRemove::Remove : AddOrRemove::Add;
     benchmark::ClobberMemory();
   }
@@ -85,7 +85,8 @@ void BM_WholeEdit(benchmark::State& state) {
     SaveFile save;
     Load(save);
     Settings settings = EveryTileRequest();
-    if (!Apply(save, settings, choice, {}).Succeeded()) std::abort();
+    ApplyToMaps(save, settings, choice);
+    if (!save.WriteMaps().Succeeded()) std::abort();
     choice = choice == AddOrRemove::Add ? AddOrRemove::Remove : AddOrRemove::Add;
   }
 }

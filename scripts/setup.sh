@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils
+  g++-mingw-w64-x86-64-posix googletest wine64 wine
 )
 
 missing=()

@@ -45,3 +45,5 @@ fuzz_loader
 run_suite build/test-normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/test-sanitize -DCMAKE_BUILD_TYPE=Debug -DTILEWRIGHT_SANITIZE=ON -DTILEWRIGHT_BENCHMARK=OFF
+# The core and the command-line program built for Windows and tested under wine.
+bash scripts/test-windows.sh

@@ -22,6 +22,7 @@ enum class FailureKind {
   NotRegularFile,
   ChangedOnDisk,
   NoFileHeld,
+  MapsOutOfShape,
 };
 
 // A failure keeps its kind, so callers decide by kind; the number and description are what the
