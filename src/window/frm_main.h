@@ -44,16 +44,17 @@ class FrmMain : public QWidget {
   // Loads a file as Browse... does once the user has chosen it.
   void LoadCommand(const QString& File);
 
+  // The four per-map requests. No control shows them all at once, so tests read them here.
   const Settings& MapRequests() const { return settings_; }
-  const SaveFile& Save() const { return save_; }
-  double DesignScaleFactor() const { return scale_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Building the window (its Load event).
   void CreateControls();
+  double MeasureScale();
   void PlaceControls();
   void SetFocusOrder();
   void ConnectHandlers();
@@ -64,6 +65,7 @@ class FrmMain : public QWidget {
   void AddMapTabs(std::int16_t Number);
 
   // Per-map requests.
+  static QString ToFromText(AddOrRemove choice);
   int CurrentMapNumber() const;
   void OnAddRemoveClick();
   void OnApplyListClick();

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "editing/index_list.h"
+#include "window/focus_keeper.h"
 #include "window/frm_main.h"
 #include "window/map_tab_strip.h"
 
@@ -28,6 +29,11 @@ void SelectRows(QListWidget& list, const std::string& indexList) {
 
 }  // namespace
 
+// The text of lblToFrom, which reads on from the choice of Add or Remove.
+QString FrmMain::ToFromText(AddOrRemove choice) {
+  return choice == AddOrRemove::Remove ? QStringLiteral("from all ...") : QStringLiteral("to all ...");
+}
+
 int FrmMain::CurrentMapNumber() const {
   if (tabMaps_->isHidden() || tabMaps_->currentIndex() < 0) return 1;
   return tabMaps_->tabData(tabMaps_->currentIndex()).toInt();
@@ -37,8 +43,7 @@ void FrmMain::OnAddRemoveClick() {
   // Disabled means the program itself is changing the combo: no file, or a tab being restored.
   if (!cboAddRemove_->isEnabled()) return;
   const auto choice = static_cast<AddOrRemove>(cboAddRemove_->currentIndex());
-  if (choice == AddOrRemove::Add) lblToFrom_->setText(QStringLiteral("to all ..."));
-  if (choice == AddOrRemove::Remove) lblToFrom_->setText(QStringLiteral("from all ..."));
+  if (choice == AddOrRemove::Add || choice == AddOrRemove::Remove) lblToFrom_->setText(ToFromText(choice));
   settings_.Record(CurrentMapNumber()).AddRemove = choice;
 }
 
@@ -55,6 +60,7 @@ void FrmMain::OnImproveListClick() {
 void FrmMain::OnTabClick(int index) {
   if (index < 0) return;
   const MapSettings record = settings_.Record(tabMaps_->tabData(index).toInt());
+  const FocusKeeper focus(*this, *tabMaps_);
 
   // Disabled, the handlers of these controls ignore what the restore does to them.
   lstApply_->setEnabled(false);

@@ -1,13 +1,17 @@
-#include "window/messages.h"
+#include "window/message_texts.h"
 
 #include "editing/map_settings.h"
+
+// Messages are joined from their parts, never filled in with QString::arg: a file name may hold
+// "%1" itself, and a second arg() would read it as a placeholder.
 
 namespace tilewright {
 namespace {
 
 QString UnexpectedError(const Failure& failure, const QString& whileDoing, const QString& bareName) {
-  return QStringLiteral("An unexpected error (#%1) occurred while %2 %3.\n\n%4")
-      .arg(QString::number(failure.Number), whileDoing, bareName, QString::fromStdString(failure.Description));
+  return QStringLiteral("An unexpected error (#") + QString::number(failure.Number) +
+         QStringLiteral(") occurred while ") + whileDoing + QLatin1Char(' ') + bareName + QStringLiteral(".\n\n") +
+         QString::fromStdString(failure.Description);
 }
 
 }  // namespace
@@ -36,7 +40,8 @@ std::optional<QString> LoadMessage(const QString& bareName, const LoadOutcome& o
 
 QString TooManyMapsMessage(const QString& bareName, std::int16_t maps) {
   static_assert(kMostMaps == 4, "the message spells the limit out");
-  return QStringLiteral("%1 holds %2 maps; Tilewright edits files of at most four maps.").arg(bareName).arg(maps);
+  return bareName + QStringLiteral(" holds ") + QString::number(maps) +
+         QStringLiteral(" maps; Tilewright edits files of at most four maps.");
 }
 
 QString SaveFailureMessage(const QString& bareName, const Failure& failure) {
