@@ -11,10 +11,13 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench_files.h"
+#include "cli/edit_command.h"
+#include "cli/info_command.h"
 #include "editing/apply.h"
 #include "io_floor.h"
 #include "peak_memory.h"
@@ -90,6 +93,29 @@ void BM_WriteBack(benchmark::State& state) {
   }
 }
 
+// The command-line program's census and preview, run in-process on the largest file.
+void RunCommand(benchmark::State& state, int (*command)(const std::vector<std::string>&, std::ostream&, std::ostream&,
+                                                        const std::shared_ptr<FileOpener>&),
+                const std::vector<std::string>& args) {
+  const std::shared_ptr<FileOpener> files = DiskFileOpener();
+  for (auto _ : state) {
+    std::ostringstream out;
+    std::ostringstream err;
+    if (command(args, out, err, files) != 0) std::abort();
+    benchmark::DoNotOptimize(out.str().size());
+  }
+}
+
+void BM_CliInfo(benchmark::State& state) {
+  RunCommand(state, cli::RunInfo, {FileOfSize(kLargest).Path.string()});
+}
+
+void BM_CliEditDryRun(benchmark::State& state) {
+  RunCommand(state, cli::RunEdit,
+             {FileOfSize(kLargest).Path.string(), "--add", "road", "--on",
+              "desert,plains,grassland,forest,hills,mountains,tundra,glacier,swamp,jungle,ocean", "--dry-run"});
+}
+
 constexpr auto kUnit = benchmark::kMicrosecond;
 BENCHMARK(BM_WholeEdit)->DenseRange(0, kLargest)->Unit(kUnit);
 BENCHMARK(BM_Floor)->DenseRange(0, kLargest)->Unit(kUnit);
@@ -97,6 +123,8 @@ BENCHMARK(BM_PlainReadWrite)->DenseRange(0, kLargest)->Unit(kUnit);
 BENCHMARK(BM_Load)->Unit(kUnit);
 BENCHMARK(BM_ApplyEveryTile)->Unit(kUnit);
 BENCHMARK(BM_WriteBack)->Unit(kUnit);
+BENCHMARK(BM_CliInfo)->Unit(kUnit);
+BENCHMARK(BM_CliEditDryRun)->Unit(kUnit);
 
 // Prints as usual and keeps each benchmark's median processor time (or its only one) for the
 // ratios.
@@ -132,6 +160,13 @@ void PrintRatios(const KeepingReporter& times) {
               "%s: %.2f (target: 1.25 or less)\n",
               largest.c_str(), edit / floor);
   std::printf("Whole edit / plain read and write of the maps, %s: %.2f\n", largest.c_str(), edit / plain);
+  for (const auto& [name, label] : {std::pair{"BM_CliInfo", "tilewright-cli info"},
+                                    std::pair{"BM_CliEditDryRun", "tilewright-cli edit --dry-run"}}) {
+    const double command = times.Time(name);
+    if (command > 0) {
+      std::printf("%s / whole edit, %s: %.2f (target: 1.5 or less)\n", label, largest.c_str(), command / edit);
+    }
+  }
 
   // Nanoseconds per tile at each size (the times are in microseconds). The floor itself gets
   // dearer per tile as the file outgrows the processor's cache; what the edit adds to it must not.

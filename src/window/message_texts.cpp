@@ -1,51 +1,32 @@
 #include "window/message_texts.h"
 
 #include "editing/map_settings.h"
+#include "savefile/outcome_messages.h"
 
-// Messages are joined from their parts, never filled in with QString::arg: a file name may hold
-// "%1" itself, and a second arg() would read it as a placeholder.
+// The wording lives in the core, shared with the command-line program; the window only carries
+// it across as UTF-8.
 
 namespace tilewright {
 namespace {
 
-QString UnexpectedError(const Failure& failure, const QString& whileDoing, const QString& bareName) {
-  return QStringLiteral("An unexpected error (#") + QString::number(failure.Number) +
-         QStringLiteral(") occurred while ") + whileDoing + QLatin1Char(' ') + bareName + QStringLiteral(".\n\n") +
-         QString::fromStdString(failure.Description);
-}
+std::string Utf8(const QString& text) { return text.toStdString(); }
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-QString BareFileName(const QString& path) {
-  // Only a backslash separates: a slash or colon stays part of the name.
-  return path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
-}
+QString BareFileName(const QString& path) { return FromUtf8(BareFileName(Utf8(path))); }
 
 std::optional<QString> LoadMessage(const QString& bareName, const LoadOutcome& outcome) {
-  switch (outcome.Result) {
-    case LoadOutcome::Kind::Loaded:
-      return std::nullopt;
-    case LoadOutcome::Kind::NotValid:
-      return bareName + QStringLiteral(" is not a valid Civilization II savegame or scenario.");
-    case LoadOutcome::Kind::UnknownVersion:
-      return bareName + QStringLiteral(" has an unknown Civilization II version number.");
-    case LoadOutcome::Kind::LoadFailed:
-      if (outcome.Problem.Kind == FailureKind::NotFound) {
-        return bareName + QStringLiteral(" was not found.");
-      }
-      return UnexpectedError(outcome.Problem, QStringLiteral("loading"), bareName);
-  }
+  if (const std::optional<std::string> message = LoadMessage(Utf8(bareName), outcome)) return FromUtf8(*message);
   return std::nullopt;
 }
 
 QString TooManyMapsMessage(const QString& bareName, std::int16_t maps) {
-  static_assert(kMostMaps == 4, "the message spells the limit out");
-  return bareName + QStringLiteral(" holds ") + QString::number(maps) +
-         QStringLiteral(" maps; Tilewright edits files of at most four maps.");
+  return FromUtf8(TooManyMapsMessage(Utf8(bareName), maps));
 }
 
 QString SaveFailureMessage(const QString& bareName, const Failure& failure) {
-  return UnexpectedError(failure, QStringLiteral("saving"), bareName);
+  return FromUtf8(SaveFailureMessage(Utf8(bareName), failure));
 }
 
 }  // namespace tilewright
