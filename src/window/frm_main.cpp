@@ -64,6 +64,7 @@ FrmMain::FrmMain(WindowSeams seams) : seams_(std::move(seams)), save_(seams_.Fil
   tabMaps_->hide();
   OnFileTextChanged();
   cboAddRemove_->setCurrentIndex(0);  // its handler returns at once: the combo is disabled
+  ShowApplyPreview();
 }
 
 FrmMain::~FrmMain() = default;

@@ -72,6 +72,8 @@ class FrmMain : public QWidget {
   void OnImproveListClick();
   void OnTabClick(int index);
   void ClearListSelections();
+  // Tells, on the Apply button, how many tiles Apply would change now.
+  void ShowApplyPreview();
 
   // Commands.
   void BrowseCommand();

@@ -58,6 +58,7 @@ void FrmMain::LoadCommand(const QString& File) {
   if (!message) {
     try {
       UpdateSettings(File, outcome.MapCount);
+      ShowApplyPreview();
       return;
     } catch (const std::bad_alloc&) {
       message = LoadMessage(bareName, LoadOutcome::Failed(MakeFailure(FailureKind::OutOfMemory)));
@@ -66,6 +67,7 @@ void FrmMain::LoadCommand(const QString& File) {
 
   save_.CloseSave();
   UpdateSettings(QString(), 0);
+  ShowApplyPreview();
   focus.Restore();
   busy.Release();
   seams_.Messages->ShowWarning(*message);
@@ -77,6 +79,7 @@ bool FrmMain::ApplyCommand() {
   ApplyToMaps(save_, settings_, static_cast<AddOrRemove>(cboAddRemove_->currentIndex()));
   ClearListSelections();
   const WriteOutcome written = save_.WriteMaps();
+  ShowApplyPreview();
   if (written.Succeeded()) return true;
   seams_.Messages->ShowWarning(SaveFailureMessage(BareFileName(txtFile_->text()), *written.Problem));
   return false;

@@ -4,7 +4,11 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <QPushButton>
+
+#include "editing/apply.h"
 #include "editing/index_list.h"
+#include "window/apply_preview.h"
 #include "window/focus_keeper.h"
 #include "window/frm_main.h"
 #include "window/map_tab_strip.h"
@@ -45,16 +49,19 @@ void FrmMain::OnAddRemoveClick() {
   const auto choice = static_cast<AddOrRemove>(cboAddRemove_->currentIndex());
   if (choice == AddOrRemove::Add || choice == AddOrRemove::Remove) lblToFrom_->setText(ToFromText(choice));
   settings_.Record(CurrentMapNumber()).AddRemove = choice;
+  ShowApplyPreview();
 }
 
 void FrmMain::OnApplyListClick() {
   if (!lstApply_->isEnabled()) return;
   settings_.Record(CurrentMapNumber()).ApplyList = SelectionOf(*lstApply_);
+  ShowApplyPreview();
 }
 
 void FrmMain::OnImproveListClick() {
   if (!lstImprove_->isEnabled()) return;
   settings_.Record(CurrentMapNumber()).ImproveList = SelectionOf(*lstImprove_);
+  ShowApplyPreview();
 }
 
 void FrmMain::OnTabClick(int index) {
@@ -76,6 +83,16 @@ void FrmMain::OnTabClick(int index) {
   lstApply_->setEnabled(true);
   lstImprove_->setEnabled(true);
   cboAddRemove_->setEnabled(true);
+  // The restored record may bring another choice of Add or Remove, which serves every map.
+  ShowApplyPreview();
+}
+
+void FrmMain::ShowApplyPreview() {
+  std::vector<std::size_t> changed;
+  if (save_.IsHeld()) changed = CountChanges(save_, settings_, static_cast<AddOrRemove>(cboAddRemove_->currentIndex()));
+  const QString text = ApplyPreviewText(changed);
+  cmdApply_->setToolTip(text);
+  cmdApply_->setAccessibleDescription(text);
 }
 
 void FrmMain::ClearListSelections() {
