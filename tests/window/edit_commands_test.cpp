@@ -53,7 +53,14 @@ TEST_F(EditCommandsTest, ClicksBecomeChangedImprovementsOnDisk) {
   }
   ASSERT_NE(expected, built_.Bytes);
 
+  // The map shown had its request carried out like the other (the bytes below), and by the time
+  // the file is written both lists are cleared.
+  std::vector<std::string> selectedWhileWriting;
+  faults_->BeforeWrite = [&] { selectedWhileWriting.push_back(Selected(LstApply()) + "|" + Selected(LstImprove())); };
   Click("cmdApply");
+  faults_->BeforeWrite = nullptr;
+  ASSERT_FALSE(selectedWhileWriting.empty());
+  for (const std::string& selected : selectedWhileWriting) EXPECT_EQ(selected, "|");
   EXPECT_TRUE(log_->Messages.empty());
   EXPECT_EQ(ReadBytes(path_), expected);
   EXPECT_TRUE(window_->isVisible());
@@ -112,6 +119,19 @@ TEST_F(EditCommandsTest, FailedWriteIsReportedAndTheFileStaysShown) {
   EXPECT_TRUE(window_->isVisible()) << "OK whose write-back failed does not end the program";
   EXPECT_TRUE(FileHeld());
   EXPECT_EQ(TxtFile()->text(), name);
+}
+
+TEST_F(EditCommandsTest, AFileThatCannotBeReadBackIsReportedAndNotWritten) {
+  ClickRow(LstApply(), 1);
+  ClickRow(LstImprove(), 1);
+  faults_->FailReads = true;
+  Click("cmdApply");
+  ASSERT_EQ(log_->Messages.size(), 1u);
+  EXPECT_EQ(log_->Messages[0].Text, QStringLiteral("An unexpected error (#57) occurred while saving ") +
+                                        QString::fromStdString(path_.string()) +
+                                        QStringLiteral(".\n\nThe file could not be read: Input/output error."));
+  EXPECT_EQ(ReadBytes(path_), built_.Bytes);
+  EXPECT_TRUE(FileHeld());
 }
 
 TEST_F(EditCommandsTest, FileSavedMeanwhileByAnotherProgramIsNotOverwritten) {

@@ -96,6 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
                       return QStringLiteral("An unexpected error (#62) occurred while loading ") + p +
                              QStringLiteral(".\n\nThe file ends too early: it is shorter than its own header says.");
                     }},
+        RefusedLoad{"disk_fails_to_read",
+                    [](WindowTest& w) {
+                      w.faults_->FailReads = true;
+                      return PathOf(w.WriteSave("worn disk.sav", {.Version = 44}));
+                    },
+                    [](const QString& p) {
+                      return QStringLiteral("An unexpected error (#57) occurred while loading ") + p +
+                             QStringLiteral(".\n\nThe file could not be read: Input/output error.");
+                    }},
         RefusedLoad{"five_maps",
                     [](WindowTest& w) { return PathOf(w.WriteSave("map%1.scn", {.Version = 49, .ExtraMaps = 4})); },
                     [](const QString& p) {
