@@ -31,19 +31,23 @@ void LoadedMaps::Clear(bool keepMemory) {
   }
 }
 
-MapTileStore LoadedMaps::StoreOf(std::size_t map) const {
+std::size_t LoadedMaps::FirstTileOf(std::size_t map) const {
   if (map >= placement_.MapCount) throw std::out_of_range("no map " + std::to_string(map));
-  const std::size_t first = map * static_cast<std::size_t>(placement_.TileCount);
-  // The views change Improvements only, which this object hands out for changing.
-  auto* self = const_cast<LoadedMaps*>(this);
-  return MapTileStore{image_.data() + placement_.TilesOffset(map), self->improvements_.data() + first,
-                      self->improvementsOnDisk_.data() + first, &self->copied_[map],
-                      static_cast<std::size_t>(placement_.TileCount)};
+  return map * static_cast<std::size_t>(placement_.TileCount);
 }
 
-MapTiles LoadedMaps::Tiles(std::size_t map) { return MapTiles(StoreOf(map)); }
+MapTiles LoadedMaps::Tiles(std::size_t map) {
+  const std::size_t first = FirstTileOf(map);
+  return MapTiles(MapTileStore{image_.data() + placement_.TilesOffset(map), improvements_.data() + first,
+                               improvementsOnDisk_.data() + first, &copied_[map],
+                               static_cast<std::size_t>(placement_.TileCount)});
+}
 
-ConstMapTiles LoadedMaps::Tiles(std::size_t map) const { return ConstMapTiles(StoreOf(map)); }
+ConstMapTiles LoadedMaps::Tiles(std::size_t map) const {
+  const std::size_t first = FirstTileOf(map);
+  return ConstMapTiles(ConstMapTileStore{image_.data() + placement_.TilesOffset(map), improvements_.data() + first,
+                                         &copied_[map], static_cast<std::size_t>(placement_.TileCount)});
+}
 
 std::span<const std::uint8_t> LoadedMaps::OpaqueBlock(std::size_t map) const {
   if (map >= placement_.MapCount) throw std::out_of_range("no map " + std::to_string(map));

@@ -44,7 +44,8 @@ class LoadedMaps {
   std::vector<std::uint8_t> PresentImprovements() const;
 
  private:
-  MapTileStore StoreOf(std::size_t map) const;
+  // The first of map `map`'s tiles, counted across all maps.
+  std::size_t FirstTileOf(std::size_t map) const;
 
   ByteBuffer image_;
   MapPlacement placement_;

@@ -20,12 +20,21 @@ struct TileRecord {
 // present Improvements, one byte a tile. The present Improvements are copied out of the records
 // only when something first changes them, in the same pass; until then (`copied` is 0) the
 // records' own byte 1 is the present value, so a load needs no pass over the tiles.
+struct ConstMapTileStore {
+  const std::uint8_t* Records = nullptr;
+  const std::uint8_t* Improvements = nullptr;
+  const std::uint8_t* Copied = nullptr;
+  std::size_t Count = 0;
+};
+
 struct MapTileStore {
   const std::uint8_t* Records = nullptr;
   std::uint8_t* Improvements = nullptr;
   std::uint8_t* ImprovementsOnDisk = nullptr;  // byte 1 of the records when they were copied
   std::uint8_t* Copied = nullptr;
   std::size_t Count = 0;
+
+  ConstMapTileStore ReadOnly() const { return {Records, Improvements, Copied, Count}; }
 };
 
 // A run of tiles, for changes worked out many tiles at a time.
@@ -41,25 +50,27 @@ struct TileBlock {
 // write-back or close.
 class ConstMapTiles {
  public:
-  explicit ConstMapTiles(const MapTileStore& store) : store_(store) {}
+  explicit ConstMapTiles(const ConstMapTileStore& store) : view_(store) {}
 
-  std::size_t size() const { return store_.Count; }
+  std::size_t size() const { return view_.Count; }
   TileRecord operator[](std::size_t tile) const {
-    const std::uint8_t* record = store_.Records + tile * kStride;
-    const std::uint8_t improvements = *store_.Copied != 0 ? store_.Improvements[tile] : record[1];
+    const std::uint8_t* record = view_.Records + tile * kStride;
+    const std::uint8_t improvements = *view_.Copied != 0 ? view_.Improvements[tile] : record[1];
     return TileRecord{record[0], improvements, {record[2], record[3], record[4], record[5]}};
   }
 
  protected:
   static constexpr std::size_t kStride = kTileRecordSize;
-  MapTileStore store_;
+
+ private:
+  ConstMapTileStore view_;
 };
 
 // The tiles of one loaded map, of which only the Improvements byte can be changed: the maps keep
 // their shape and every other byte as read, so a write-back can only ever change Improvements.
 class MapTiles : public ConstMapTiles {
  public:
-  explicit MapTiles(const MapTileStore& store) : ConstMapTiles(store) {}
+  explicit MapTiles(const MapTileStore& store) : ConstMapTiles(store.ReadOnly()), store_(store) {}
 
   void SetImprovements(std::size_t tile, std::uint8_t value) const {
     if (*store_.Copied == 0) UpdateImprovements([](std::uint8_t, std::uint8_t present) { return present; });
@@ -99,6 +110,9 @@ class MapTiles : public ConstMapTiles {
       present[tile] = next(records[tile * kStride], present[tile]);
     }
   }
+
+ private:
+  MapTileStore store_;
 };
 
 }  // namespace tilewright
