@@ -99,7 +99,9 @@ std::string LeftAloneLine(std::string_view name, std::size_t maps) {
 int EditFile(const EditRequest& request, const std::string& name, std::ostream& out, std::ostream& err,
              const std::shared_ptr<FileOpener>& files) {
   SaveFile save(files);
-  const LoadOutcome outcome = save.OpenSave(PathFromArgument(name));
+  // A dry run only reads, so it works on files the user may not write.
+  const FileAccess access = request.DryRun ? FileAccess::ReadOnly : FileAccess::ReadWrite;
+  const LoadOutcome outcome = save.OpenSave(PathFromArgument(name), access);
   if (const std::optional<std::string> message = LoadMessage(name, outcome)) {
     ReportProblem(err, *message);
     return kExitFileRefused;

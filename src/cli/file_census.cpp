@@ -9,7 +9,7 @@ namespace tilewright::cli {
 LoadOutcome TakeFileCensus(const std::filesystem::path& file, FileCensus& census,
                            const std::shared_ptr<FileOpener>& files) {
   SaveFile save(files);
-  const LoadOutcome outcome = save.OpenSave(file);
+  const LoadOutcome outcome = save.OpenSave(file, FileAccess::ReadOnly);
   if (outcome.Result != LoadOutcome::Kind::Loaded) return outcome;
   try {
     FileCensus counted;

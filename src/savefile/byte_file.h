@@ -47,11 +47,15 @@ struct OpenResult {
   std::optional<Failure> Problem;  // set on failure
 };
 
-// Opens an existing file for reading and writing; never creates one.
+// What a file is opened for. Files are edited in place, so they are opened for both; a file
+// that is only looked at is opened for reading, so that one the user may not write can be read.
+enum class FileAccess { ReadWrite, ReadOnly };
+
+// Opens an existing file; never creates one.
 class FileOpener {
  public:
   virtual ~FileOpener() = default;
-  virtual OpenResult Open(const std::filesystem::path& path) = 0;
+  virtual OpenResult Open(const std::filesystem::path& path, FileAccess access) = 0;
 };
 
 }  // namespace tilewright

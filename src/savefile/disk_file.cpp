@@ -15,7 +15,7 @@ OpenResult Refused(FailureKind kind, std::string_view reason = {}) {
 
 class DiskOpener final : public FileOpener {
  public:
-  OpenResult Open(const std::filesystem::path& path) override {
+  OpenResult Open(const std::filesystem::path& path, FileAccess access) override {
     // Look before opening: a FIFO or a device could block the read or answer forever.
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
@@ -26,9 +26,11 @@ class DiskOpener final : public FileOpener {
       if (status.type() != std::filesystem::file_type::regular) return Refused(FailureKind::NotRegularFile);
     }
     // Refusing a read-only file here means a later write-back cannot fail for that reason.
-    if (platform::IsMarkedReadOnly(path)) return Refused(FailureKind::AccessDenied, "it is marked read-only");
+    if (access == FileAccess::ReadWrite && platform::IsMarkedReadOnly(path)) {
+      return Refused(FailureKind::AccessDenied, "it is marked read-only");
+    }
 
-    platform::OpenedFile opened = platform::OpenForUpdate(path);
+    platform::OpenedFile opened = platform::OpenExisting(path, access);
     if (opened.Device) return Refused(FailureKind::NotRegularFile);
     if (opened.File) return OpenResult{std::move(opened.File), std::nullopt};
     switch (opened.Error) {

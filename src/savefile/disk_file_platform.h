@@ -24,7 +24,7 @@ struct OpenedFile {
   bool Device = false;             // opened, but it is no ordinary file: it has been closed again
 };
 
-// Opens an existing file for reading and writing, never creating one.
-OpenedFile OpenForUpdate(const std::filesystem::path& path);
+// Opens an existing file, never creating one.
+OpenedFile OpenExisting(const std::filesystem::path& path, FileAccess access);
 
 }  // namespace tilewright::platform

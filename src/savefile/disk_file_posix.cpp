@@ -82,8 +82,8 @@ bool StatusSeesDevices() { return true; }
 // Permission bits are for the open to judge: they do not stop every user.
 bool IsMarkedReadOnly(const std::filesystem::path&) { return false; }
 
-OpenedFile OpenForUpdate(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+OpenedFile OpenExisting(const std::filesystem::path& path, FileAccess access) {
+  const int fd = ::open(path.c_str(), (access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
     return OpenedFile{nullptr, error, SystemReason(error), false};

@@ -109,10 +109,10 @@ bool IsMarkedReadOnly(const std::filesystem::path& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-OpenedFile OpenForUpdate(const std::filesystem::path& path) {
+OpenedFile OpenExisting(const std::filesystem::path& path, FileAccess access) {
   errno = 0;
   _doserrno = 0;
-  std::FILE* file = ::_wfopen(path.c_str(), L"r+b");
+  std::FILE* file = ::_wfopen(path.c_str(), access == FileAccess::ReadWrite ? L"r+b" : L"rb");
   if (file == nullptr) {
     const int error = errno;
     return OpenedFile{nullptr, error, OpenFailureReason(error), false};

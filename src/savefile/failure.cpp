@@ -31,6 +31,7 @@ constexpr FailureEntry kFailures[] = {
     {FailureKind::NoFileHeld, 1002, "No save file is loaded"},
     {FailureKind::MapsOutOfShape, 1003,
      "The maps in memory no longer match the file's layout; nothing was written"},
+    {FailureKind::OpenedForReading, 1004, "The file was opened for reading only; nothing was written"},
 };
 
 const FailureEntry& EntryFor(FailureKind kind) {

@@ -23,6 +23,7 @@ enum class FailureKind {
   ChangedOnDisk,
   NoFileHeld,
   MapsOutOfShape,
+  OpenedForReading,
 };
 
 // A failure keeps its kind, so callers decide by kind; the number and description are what the

@@ -6,9 +6,9 @@ namespace tilewright {
 
 SaveFile::SaveFile(std::shared_ptr<FileOpener> opener) : opener_(std::move(opener)) {}
 
-LoadOutcome SaveFile::OpenSave(const std::filesystem::path& File) {
+LoadOutcome SaveFile::OpenSave(const std::filesystem::path& File, FileAccess access) {
   Release(true);
-  OpenResult opened = opener_->Open(File);
+  OpenResult opened = opener_->Open(File, access);
   if (opened.Problem) return LoadOutcome::Failed(std::move(*opened.Problem));
 
   LoadResult loaded = LoadMaps(*opened.File, maps_.Image());
@@ -27,11 +27,13 @@ LoadOutcome SaveFile::OpenSave(const std::filesystem::path& File) {
     return LoadOutcome::Failed(MakeFailure(FailureKind::OutOfMemory));
   }
   file_ = std::move(opened.File);
+  access_ = access;
   return loaded.Outcome;
 }
 
 WriteOutcome SaveFile::WriteMaps() {
   if (!file_) return WriteOutcome::Failed(MakeFailure(FailureKind::NoFileHeld));
+  if (access_ == FileAccess::ReadOnly) return WriteOutcome::Failed(MakeFailure(FailureKind::OpenedForReading));
   const MapPlacement& placement = maps_.Placement();
   // The maps cannot change shape through this class; should that ever break, writing them
   // would spill over the next map or the bytes after the last one.

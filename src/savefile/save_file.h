@@ -29,8 +29,9 @@ class SaveFile {
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
-  // Releases any held file, then loads `File`. Only a Loaded outcome leaves a file held.
-  LoadOutcome OpenSave(const std::filesystem::path& File);
+  // Releases any held file, then loads `File`. Only a Loaded outcome leaves a file held. A file
+  // opened for reading only is never written: WriteMaps refuses.
+  LoadOutcome OpenSave(const std::filesystem::path& File, FileAccess access = FileAccess::ReadWrite);
 
   // Writes every map's OpaqueBlock and Tiles back where they were read, after checking that no
   // other program has changed the file since this program last read or wrote it.
@@ -55,6 +56,7 @@ class SaveFile {
 
   std::shared_ptr<FileOpener> opener_;
   std::unique_ptr<ByteFile> file_;
+  FileAccess access_ = FileAccess::ReadWrite;
   std::int16_t fileVersion_ = 0;
   std::int16_t mapDataPos_ = 0;
   LoadedMaps maps_;

@@ -276,8 +276,8 @@ TEST_F(EditCommandTest, ADoubleHyphenEndsTheOptions) {
 class SavedMeanwhileOpener final : public FileOpener {
  public:
   explicit SavedMeanwhileOpener(Bytes newer) : newer_(std::move(newer)) {}
-  OpenResult Open(const std::filesystem::path& path) override {
-    OpenResult opened = DiskFileOpener()->Open(path);
+  OpenResult Open(const std::filesystem::path& path, FileAccess access) override {
+    OpenResult opened = DiskFileOpener()->Open(path, access);
     if (opened.File) opened.File = std::make_unique<File>(std::move(opened.File), path, newer_);
     return opened;
   }

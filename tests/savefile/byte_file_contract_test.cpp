@@ -28,14 +28,14 @@ using Bytes = std::vector<std::uint8_t>;
 // Makes a file holding `bytes`, opens it, and reads back what it holds.
 class DiskFiles {
  public:
-  std::unique_ptr<ByteFile> Open(const Bytes& bytes) {
+  std::unique_ptr<ByteFile> Open(const Bytes& bytes, FileAccess access = FileAccess::ReadWrite) {
     testing::WriteBytes(Path(), bytes);
-    OpenResult opened = DiskFileOpener()->Open(Path());
+    OpenResult opened = DiskFileOpener()->Open(Path(), access);
     EXPECT_FALSE(opened.Problem.has_value());
     return std::move(opened.File);
   }
   Bytes Holds() const { return testing::ReadBytes(Path()); }
-  OpenResult OpenMissing() { return DiskFileOpener()->Open(dir_ / "missing.sav"); }
+  OpenResult OpenMissing() { return DiskFileOpener()->Open(dir_ / "missing.sav", FileAccess::ReadWrite); }
   bool MissingWasCreated() const { return std::filesystem::exists(dir_ / "missing.sav"); }
 
  private:
@@ -45,13 +45,13 @@ class DiskFiles {
 
 class MemoryFiles {
  public:
-  std::unique_ptr<ByteFile> Open(const Bytes& bytes) {
+  std::unique_ptr<ByteFile> Open(const Bytes& bytes, FileAccess access = FileAccess::ReadWrite) {
     bytes_ = opener_.Put("file.sav", bytes);
-    return std::move(opener_.Open("file.sav").File);
+    return std::move(opener_.Open("file.sav", access).File);
   }
   Bytes Holds() const { return *bytes_; }
-  OpenResult OpenMissing() { return opener_.Open("missing.sav"); }
-  bool MissingWasCreated() { return opener_.Open("missing.sav").File != nullptr; }
+  OpenResult OpenMissing() { return opener_.Open("missing.sav", FileAccess::ReadWrite); }
+  bool MissingWasCreated() { return opener_.Open("missing.sav", FileAccess::ReadOnly).File != nullptr; }
 
  private:
   testing::MemoryOpener opener_;
@@ -103,6 +103,18 @@ TYPED_TEST(ByteFileContractTest, WritesInPlaceAndLengthensOnlyPastTheEnd) {
   EXPECT_FALSE(file->WriteAt(-2, two).IsOk());
 }
 
+TYPED_TEST(ByteFileContractTest, OpenedForReadingItReadsButWritesNothing) {
+  const auto file = this->files_.Open({1, 2, 3}, FileAccess::ReadOnly);
+  Bytes all(3);
+  ASSERT_TRUE(file->ReadAt(0, all).IsOk());
+  EXPECT_EQ(all, (Bytes{1, 2, 3}));
+  const IoStatus written = file->WriteAt(0, Bytes{9});
+  EXPECT_FALSE(written.IsOk());
+  EXPECT_FALSE(written.IsEndOfFile());
+  EXPECT_FALSE(written.Reason().empty());
+  EXPECT_EQ(this->files_.Holds(), (Bytes{1, 2, 3}));
+}
+
 TYPED_TEST(ByteFileContractTest, AMissingFileIsNotFoundAndNotCreated) {
   const OpenResult opened = this->files_.OpenMissing();
   EXPECT_EQ(opened.File, nullptr);
@@ -135,7 +147,7 @@ TEST(DiskFileTest, ReadsAndWritesPast4GiB) {
   testing::WriteBytes(path, {1, 2, 3});
   LengthenSparsely(path, kFar + 8);
 
-  OpenResult opened = DiskFileOpener()->Open(path);
+  OpenResult opened = DiskFileOpener()->Open(path, FileAccess::ReadWrite);
   ASSERT_TRUE(opened.File) << opened.Problem->Description;
   ByteFile& file = *opened.File;
   std::int64_t length = 0;

@@ -225,12 +225,14 @@ TEST(LoadRefusalTest, FileMarkedReadOnlyIsRefusedAndSaysSo) {
   ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
   SaveFile save;
   const LoadOutcome outcome = save.OpenSave(file.Path());
+  const LoadOutcome toRead = SaveFile().OpenSave(file.Path(), FileAccess::ReadOnly);
   ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // or the folder cannot be removed
   EXPECT_EQ(outcome.Result, Kind::LoadFailed);
   EXPECT_EQ(outcome.Problem.Number, 70);
   EXPECT_EQ(outcome.Problem.Description,
             "The file cannot be opened for both reading and writing: it is marked read-only.");
   EXPECT_FALSE(save.IsHeld());
+  EXPECT_EQ(toRead.Result, Kind::Loaded) << "it can still be read";
 }
 
 TEST(LoadRefusalTest, FileHeldByAnotherProgramIsRefusedWithTheSystemsReason) {
@@ -272,6 +274,9 @@ TEST(LoadRefusalTest, FileThatCannotBeOpenedForWritingIsRefusedWithTheSystemsRea
   EXPECT_EQ(outcome.Problem.Number, 70);
   EXPECT_NE(outcome.Problem.Description.find("Permission denied"), std::string::npos) << outcome.Problem.Description;
   EXPECT_FALSE(save.IsHeld());
+  if (::geteuid() != 0) {
+    EXPECT_EQ(save.OpenSave(path, FileAccess::ReadOnly).Result, Kind::Loaded) << "it can still be read";
+  }
 }
 #endif
 

@@ -293,6 +293,18 @@ TEST(WriteBackTest, AFailedReadBackIsReportedAndNothingIsWritten) {
   }
 }
 
+TEST(WriteBackTest, AFileOpenedForReadingIsNeverWritten) {
+  const SaveOnDisk file(kTwoMaps);
+  SaveFile save;
+  ASSERT_EQ(save.OpenSave(file.Path(), FileAccess::ReadOnly).Result, LoadOutcome::Kind::Loaded);
+  Bytes unused = file.Original();
+  EditEveryTile(save, file.Built(), unused);
+  const WriteOutcome outcome = save.WriteMaps();
+  ASSERT_FALSE(outcome.Succeeded());
+  EXPECT_EQ(outcome.Problem->Kind, FailureKind::OpenedForReading);
+  EXPECT_EQ(file.OnDisk(), file.Original());
+}
+
 TEST(WriteBackTest, WithoutAHeldFileNothingIsWrittenAndTheCallerIsTold) {
   SaveFile save;
   const WriteOutcome outcome = save.WriteMaps();

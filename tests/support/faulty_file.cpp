@@ -53,8 +53,8 @@ class FaultyFile final : public ByteFile {
 FaultyOpener::FaultyOpener(std::shared_ptr<FaultPlan> plan, std::shared_ptr<FileOpener> files)
     : plan_(std::move(plan)), files_(files ? std::move(files) : DiskFileOpener()) {}
 
-OpenResult FaultyOpener::Open(const std::filesystem::path& path) {
-  OpenResult opened = files_->Open(path);
+OpenResult FaultyOpener::Open(const std::filesystem::path& path, FileAccess access) {
+  OpenResult opened = files_->Open(path, access);
   if (opened.File) opened.File = std::make_unique<FaultyFile>(std::move(opened.File), plan_);
   return opened;
 }

@@ -30,7 +30,7 @@ struct FaultPlan {
 class FaultyOpener final : public FileOpener {
  public:
   explicit FaultyOpener(std::shared_ptr<FaultPlan> plan, std::shared_ptr<FileOpener> files = nullptr);
-  OpenResult Open(const std::filesystem::path& path) override;
+  OpenResult Open(const std::filesystem::path& path, FileAccess access) override;
 
  private:
   std::shared_ptr<FaultPlan> plan_;

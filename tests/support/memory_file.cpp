@@ -18,6 +18,7 @@ IoStatus MemoryFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> into) {
 }
 
 IoStatus MemoryFile::WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) {
+  if (access_ == FileAccess::ReadOnly) return IoStatus::Error("Bad file descriptor");  // as the system says
   if (offset < 0) return IoStatus::Error("position out of range");
   const auto at = static_cast<std::size_t>(offset);
   if (bytes_->size() < at + from.size()) bytes_->resize(at + from.size(), 0);
@@ -31,10 +32,10 @@ FileBytes MemoryOpener::Put(const std::filesystem::path& path, std::vector<std::
   return shared;
 }
 
-OpenResult MemoryOpener::Open(const std::filesystem::path& path) {
+OpenResult MemoryOpener::Open(const std::filesystem::path& path, FileAccess access) {
   const auto found = files_.find(path);
   if (found == files_.end()) return OpenResult{nullptr, MakeFailure(FailureKind::NotFound)};
-  return OpenResult{std::make_unique<MemoryFile>(found->second), std::nullopt};
+  return OpenResult{std::make_unique<MemoryFile>(found->second, access), std::nullopt};
 }
 
 }  // namespace tilewright::testing

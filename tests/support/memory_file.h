@@ -16,7 +16,7 @@ using FileBytes = std::shared_ptr<std::vector<std::uint8_t>>;
 // short, writes past its end lengthen it. Fuzzing and tests run on it without touching the disk.
 class MemoryFile final : public ByteFile {
  public:
-  explicit MemoryFile(FileBytes bytes) : bytes_(std::move(bytes)) {}
+  MemoryFile(FileBytes bytes, FileAccess access) : bytes_(std::move(bytes)), access_(access) {}
 
   IoStatus Length(std::int64_t& length) override;
   IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) override;
@@ -25,6 +25,7 @@ class MemoryFile final : public ByteFile {
 
  private:
   FileBytes bytes_;
+  FileAccess access_;
 };
 
 // Opens the files it was given, by path; any other path is not found.
@@ -32,7 +33,7 @@ class MemoryOpener final : public FileOpener {
  public:
   // Adds (or replaces) a file and returns its bytes, which stay shared with every open file.
   FileBytes Put(const std::filesystem::path& path, std::vector<std::uint8_t> bytes);
-  OpenResult Open(const std::filesystem::path& path) override;
+  OpenResult Open(const std::filesystem::path& path, FileAccess access) override;
 
  private:
   std::map<std::filesystem::path, FileBytes> files_;
