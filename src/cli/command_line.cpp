@@ -5,6 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/exit_codes.h"
+#include "cli/help_text.h"
+#include "cli/report.h"
 #include "editing/row_names.h"
 
 namespace tilewright::cli {
@@ -164,6 +167,18 @@ Parsed ParseEdit(const std::vector<std::string>& arguments, EditRequest& request
   }
   request.Choice = remove ? AddOrRemove::Remove : AddOrRemove::Add;
   return parsed;
+}
+
+std::optional<int> SettledByParsing(const Parsed& parsed, std::ostream& out, std::ostream& err) {
+  if (parsed.Help) {
+    out << HelpText();
+    return kExitOk;
+  }
+  if (!parsed.Error.empty()) {
+    ReportUsageError(err, parsed.Error);
+    return kExitUsage;
+  }
+  return std::nullopt;
 }
 
 }  // namespace tilewright::cli

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <set>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,10 @@ struct Parsed {
   bool Help = false;
   std::string Error;  // empty when the arguments are good
 };
+
+// When parsing alone settles the command (help asked for, or a wrong command line), prints what
+// it must and gives the exit code; nothing when the command goes on.
+std::optional<int> SettledByParsing(const Parsed& parsed, std::ostream& out, std::ostream& err);
 
 Parsed ParseInfo(const std::vector<std::string>& arguments, InfoRequest& request);
 Parsed ParseEdit(const std::vector<std::string>& arguments, EditRequest& request);

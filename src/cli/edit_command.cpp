@@ -5,7 +5,6 @@
 
 #include "cli/command_line.h"
 #include "cli/exit_codes.h"
-#include "cli/help_text.h"
 #include "cli/platform.h"
 #include "cli/report.h"
 #include "editing/apply.h"
@@ -136,15 +135,7 @@ int EditFile(const EditRequest& request, const std::string& name, std::ostream& 
 int RunEdit(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
             const std::shared_ptr<FileOpener>& files) {
   EditRequest request;
-  const Parsed parsed = ParseEdit(arguments, request);
-  if (parsed.Help) {
-    out << HelpText();
-    return kExitOk;
-  }
-  if (!parsed.Error.empty()) {
-    ReportUsageError(err, parsed.Error);
-    return kExitUsage;
-  }
+  if (const auto settled = SettledByParsing(ParseEdit(arguments, request), out, err)) return *settled;
 
   int code = kExitOk;
   for (const std::string& name : request.Files) {

@@ -4,7 +4,6 @@
 #include "cli/command_line.h"
 #include "cli/exit_codes.h"
 #include "cli/file_census.h"
-#include "cli/help_text.h"
 #include "cli/platform.h"
 #include "cli/report.h"
 #include "savefile/outcome_messages.h"
@@ -14,15 +13,7 @@ namespace tilewright::cli {
 int RunInfo(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
             const std::shared_ptr<FileOpener>& files) {
   InfoRequest request;
-  const Parsed parsed = ParseInfo(arguments, request);
-  if (parsed.Help) {
-    out << HelpText();
-    return kExitOk;
-  }
-  if (!parsed.Error.empty()) {
-    ReportUsageError(err, parsed.Error);
-    return kExitUsage;
-  }
+  if (const auto settled = SettledByParsing(ParseInfo(arguments, request), out, err)) return *settled;
 
   int code = kExitOk;
   bool first = true;
