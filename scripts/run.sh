@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Tilewright.
+# Sets up, builds and starts Tilewright. Arguments go to the program (a file to open).
+#   ./scripts/run.sh [FILE]              on your display
+#   ./scripts/run.sh --headless [FILE]   on a virtual display, for machines without one
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+headless=false
+if [ "${1:-}" = --headless ]; then
+  headless=true
+  shift
+fi
+
+if $headless; then bash scripts/setup.sh build headless; else bash scripts/setup.sh build; fi
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/release --target tilewright --parallel "$(nproc)"
+if $headless; then
+  echo "Starting Tilewright on a virtual display; end it with Ctrl+C."
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/release/src/app/tilewright "$@"
+fi
 exec ./build/release/src/app/tilewright "$@"
