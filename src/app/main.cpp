@@ -2,7 +2,7 @@
 #include <QIcon>
 #include <cstdio>
 
-#include "display_check.h"
+#include "app/display_check.h"
 #include "window/frm_main.h"
 
 int main(int argc, char* argv[]) {
@@ -10,7 +10,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s\n", message->c_str());
     return 1;
   }
+  tilewright::DisplayStartGuard guard;
   QApplication app(argc, argv);
+  guard.Release();
   QApplication::setApplicationName(QStringLiteral("Tilewright"));
   QApplication::setApplicationVersion(QStringLiteral(TILEWRIGHT_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("tilewright"));
