@@ -16,6 +16,13 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=
 cmake --build build/release --target tilewright --parallel "$(nproc)"
 if $headless; then
   echo "Starting Tilewright on a virtual display; end it with Ctrl+C."
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/release/src/app/tilewright "$@"
+  # No desktop session gives Qt its runtime folder here; without one it warns.
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  fi
+  xvfb-run -a -s "-screen 0 1280x1024x24" ./build/release/src/app/tilewright "$@"
+  exit
 fi
 exec ./build/release/src/app/tilewright "$@"

@@ -96,7 +96,15 @@ estimate=$(as_root_apt install --assume-no --no-install-recommends "${missing[@]
 download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$estimate")
 disk=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' <<<"$estimate")
 if [ -n "$download" ] && [ -n "$disk" ]; then
-  echo "  $download to download, $disk on disk; this takes a few minutes, depending on the connection."
+  # A first install (about 230 MB in all) takes a few minutes; a top-up, seconds.
+  amount=${download%% *}
+  amount=${amount//,/}
+  amount=${amount%%.*}
+  if [[ "$download" == *" GB" ]] || { [[ "$download" == *" MB" && "$amount" =~ ^[0-9]+$ ]] && [ "$amount" -ge 50 ]; }; then
+    echo "  $download to download, $disk on disk; this takes a few minutes, depending on the connection."
+  else
+    echo "  $download to download, $disk on disk."
+  fi
 fi
 as_root_apt install -y --no-install-recommends "${missing[@]}" >>"$log" 2>&1 || apt_failed "apt-get install"
 rm -f "$log"
