@@ -52,6 +52,7 @@ class FrmMain : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   // A file dropped on the window loads as Browse... loads it (frm_main_drop.cpp).
   void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:

@@ -1,5 +1,6 @@
 // A save file dragged from a file manager onto the window: it loads exactly as Browse... does.
 #include <QDragEnterEvent>
+#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
@@ -19,16 +20,33 @@ QString DraggedFile(const QMimeData* data) {
   return urls.front().toLocalFile();
 }
 
+// Opening a file leaves it where it is: a drop is taken as a copy (or else a link), never as
+// a move, after which the file manager would delete the user's file.
+bool TakeWithoutMoving(QDropEvent* event) {
+  for (const Qt::DropAction action : {Qt::CopyAction, Qt::LinkAction}) {
+    if (event->possibleActions().testFlag(action)) {
+      event->setDropAction(action);
+      event->accept();
+      return true;
+    }
+  }
+  event->ignore();
+  return false;
+}
+
 }  // namespace
 
 void FrmMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (DraggedFile(event->mimeData()).isEmpty() || !TakeWithoutMoving(event)) event->ignore();
+}
+
+void FrmMain::dragMoveEvent(QDragMoveEvent* event) {
+  if (DraggedFile(event->mimeData()).isEmpty() || !TakeWithoutMoving(event)) event->ignore();
 }
 
 void FrmMain::dropEvent(QDropEvent* event) {
   const QString file = DraggedFile(event->mimeData());
-  if (file.isEmpty()) return;
-  event->acceptProposedAction();
+  if (file.isEmpty() || !TakeWithoutMoving(event)) return;
   // The load may show a message box; the file manager must not wait on it to end its drag.
   QTimer::singleShot(0, this, [this, file] { LoadCommand(file); });
 }

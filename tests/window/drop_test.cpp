@@ -17,20 +17,27 @@ class DropTest : public WindowTest {
  protected:
   void SetUp() override { ShowWindow(); }
 
-  // Drags `data` in over the control `overName` and returns whether the window would take it.
-  bool DragIn(const QMimeData& data, const char* overName = "txtFile") {
+  static constexpr Qt::DropActions kAnyAction = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
+  // Drags `data` in over the control `overName`; returns whether the window would take it, and
+  // keeps the action it would take in `action_`.
+  bool DragIn(const QMimeData& data, const char* overName = "txtFile", Qt::DropActions actions = kAnyAction,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* over = Find<QWidget>(overName);
     at_ = over->mapTo(window_.get(), over->rect().center());
-    QDragEnterEvent enter(at_, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at_, actions, &data, Qt::LeftButton, modifiers);
     QApplication::sendEvent(window_->windowHandle(), &enter);
+    action_ = enter.dropAction();
     return enter.isAccepted();
   }
 
   // Lets go of the dragged data where it was dragged in, and waits for the load it starts.
-  void DropAndWait(const QMimeData& data) {
-    QDropEvent drop(at_, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+  void DropAndWait(const QMimeData& data, Qt::DropActions actions = kAnyAction,
+                   Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QDropEvent drop(at_, actions, &data, Qt::LeftButton, modifiers);
     QApplication::sendEvent(window_->windowHandle(), &drop);
     EXPECT_TRUE(drop.isAccepted());
+    action_ = drop.dropAction();
     QTest::qWait(50);
   }
 
@@ -54,6 +61,7 @@ class DropTest : public WindowTest {
   }
 
   QPoint at_;
+  Qt::DropAction action_ = Qt::IgnoreAction;
 };
 
 TEST_F(DropTest, DroppedSaveLoadsUnderTheBusyCursorAndShowsTheFile) {
@@ -71,6 +79,21 @@ TEST_F(DropTest, DroppedSaveLoadsUnderTheBusyCursorAndShowsTheFile) {
   EXPECT_EQ(log_->BusyWhileOpening, (std::vector<bool>{true, true, true}));
   EXPECT_TRUE(log_->Messages.empty());
   EXPECT_EQ(log_->ChooserShown, 0);
+}
+
+TEST_F(DropTest, AMoveIsTakenAsACopySoTheFileManagerKeepsTheFile) {
+  // Shift asks file managers for a move, after which they delete the source.
+  const auto path = WriteSave("moved.sav", {.Version = 44});
+  const auto data = Files({path});
+  ASSERT_TRUE(DragIn(*data, "txtFile", Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier));
+  EXPECT_EQ(action_, Qt::CopyAction);
+  DropAndWait(*data, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier);
+  EXPECT_EQ(action_, Qt::CopyAction);
+  EXPECT_EQ(TxtFile()->text(), QString::fromStdString(path.string()));
+
+  // A drag that can only move is refused.
+  EXPECT_FALSE(DragIn(*data, "txtFile", Qt::MoveAction));
+  DragAway();
 }
 
 TEST_F(DropTest, DroppedFileThatIsNoSaveGetsBrowsesMessageAndLeavesNoFile) {
