@@ -51,9 +51,17 @@ run_suite() {
   local count
   count=$(ctest --test-dir "$dir" -N | sed -n 's/^Total Tests: //p')
   echo "Running $count tests ($what) ..."
-  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" "${progress[@]}" ||
+  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" "${progress[@]}" \
+      --output-junit "$PWD/$dir/results.xml" ||
     failed "tests of $what (the full log: $dir/Testing/Temporary/LastTest.log)"
-  suites+=("$count $where")
+  # A test may skip itself where it cannot run; the summary counts it apart.
+  local skipped
+  skipped=$(grep -m 1 -o 'skipped="[0-9]*"' "$dir/results.xml" | tr -dc 0-9)
+  if [ "${skipped:-0}" -gt 0 ]; then
+    suites+=("$((count - skipped)) $where ($skipped skipped)")
+  else
+    suites+=("$count $where")
+  fi
 }
 
 fuzz_loader() {
