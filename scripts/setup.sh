@@ -67,7 +67,7 @@ if [ "$(id -u)" -ne 0 ]; then
     if ! { : </dev/tty; } 2>/dev/null; then
       cannot_install "You are not root, and sudo needs a password but there is no terminal to ask for it on"
     fi
-    echo "Root is needed to install them: sudo may ask for your password."
+    echo "Root is needed to install the Debian packages Tilewright lacks: sudo may ask for your password."
     if ! refusal=$(sudo -v 2>&1); then
       cannot_install "sudo did not let you run commands as root (it said: $(tail -n 1 <<<"$refusal"))"
     fi
