@@ -41,32 +41,32 @@ std::filesystem::path& BenchFile() {
 
 Settings EveryTileRequest() {
   Settings settings;
-  for (int record = 1; record <= Settings::kRecords; ++record) {
-    settings.Record(record) = {kAdd, "4", "0.1.2.3.4.5.6.7.8.9.10"};
+  for (int record = 1; record <= kMostMaps; ++record) {
+    settings.Record(record) = {AddOrRemove::Add, "4", "0.1.2.3.4.5.6.7.8.9.10"};
   }
   return settings;
 }
 
 void Load(SaveFile& save) {
-  if (save.OpenSave(BenchFile().string()).Result != LoadOutcome::Kind::Loaded) std::abort();
+  if (save.OpenSave(BenchFile()).Result != LoadOutcome::Kind::Loaded) std::abort();
 }
 
 void BM_Load(benchmark::State& state) {
   for (auto _ : state) {
     SaveFile save;
     Load(save);
-    benchmark::DoNotOptimize(save.Maps().data());
+    benchmark::DoNotOptimize(save.MapCount());
   }
 }
 
 void BM_ApplyEveryTile(benchmark::State& state) {
   SaveFile save;
   Load(save);
-  std::int16_t choice = kAdd;
+  AddOrRemove choice = AddOrRemove::Add;
   for (auto _ : state) {
     Settings settings = EveryTileRequest();
-    ApplyToMaps(save.Maps(), settings, choice);
-    choice = static_cast<std::int16_t>(1 - choice);
+    ApplyToMaps(save, settings, choice);
+    choice = choice == AddOrRemove::Add ? AddOrRemove::Remove : AddOrRemove::Add;
     benchmark::ClobberMemory();
   }
 }
@@ -80,13 +80,14 @@ void BM_WriteBack(benchmark::State& state) {
 }
 
 void BM_WholeEdit(benchmark::State& state) {
-  std::int16_t choice = kAdd;
+  AddOrRemove choice = AddOrRemove::Add;
   for (auto _ : state) {
     SaveFile save;
     Load(save);
     Settings settings = EveryTileRequest();
-    if (!Apply(save, settings, choice, {}).Succeeded()) std::abort();
-    choice = static_cast<std::int16_t>(1 - choice);
+    ApplyToMaps(save, settings, choice);
+    if (!save.WriteMaps().Succeeded()) std::abort();
+    choice = choice == AddOrRemove::Add ? AddOrRemove::Remove : AddOrRemove::Add;
   }
 }
 

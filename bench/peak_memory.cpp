@@ -31,7 +31,7 @@ std::int64_t RunProbe(const char* self, const std::string& mode, const std::file
 
 int PeakMemoryProbe(bool load, const std::filesystem::path& path) {
   SaveFile save;
-  if (load && save.OpenSave(path.string()).Result != LoadOutcome::Kind::Loaded) return 1;
+  if (load && save.OpenSave(path).Result != LoadOutcome::Kind::Loaded) return 1;
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
   std::printf("%ld\n", usage.ru_maxrss);

@@ -1,7 +1,7 @@
 #include "editing/apply.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 
 #include "editing/index_list.h"
 #include "editing/tile_filter.h"
@@ -9,44 +9,47 @@
 namespace tilewright {
 namespace {
 
-void ApplyToMap(MapData& map, const MapSettings& request, std::int16_t addRemove) {
+// The change one request makes to each tile; nothing when it picks no tile.
+std::optional<ImprovementsChange> ChangeFor(const MapSettings& request, AddOrRemove choice) {
   const std::vector<int> improve = ReadIndexList(request.ImproveList);
-  if (improve.empty()) return;  // the empty filter picks no tile
-  const auto mask = static_cast<std::uint8_t>(ImprovementMask(ReadIndexList(request.ApplyList)));
-  const TileMatchTable picked(improve);
-  // The new Improvements for every terrain and Improvements value, so the loop over the tiles
-  // has no branch to mispredict.
-  std::array<std::uint8_t, 16 * 256> changed{};
-  for (int terrain = 0; terrain < 16; ++terrain) {
-    for (int value = 0; value < 256; ++value) {
-      const TileRecord tile(static_cast<std::uint8_t>(terrain), static_cast<std::uint8_t>(value));
-      std::uint8_t result = tile.Improvements;
-      if (picked.Matches(tile)) {
-        if (addRemove == kAdd) result = static_cast<std::uint8_t>(result | mask);
-        if (addRemove == kRemove) result = static_cast<std::uint8_t>(result & ~mask);
-      }
-      changed[TileMatchTable::Key(tile.Terrain, tile.Improvements)] = result;
-    }
-  }
-  for (TileRecord& tile : map.Tiles) tile.Improvements = changed[TileMatchTable::Key(tile.Terrain, tile.Improvements)];
+  if (improve.empty()) return std::nullopt;  // the empty filter picks no tile
+  return ImprovementsChange(improve, ImprovementMask(ReadIndexList(request.ApplyList)), choice);
 }
+
+std::size_t MapsWithRecords(const SaveFile& save) { return std::min<std::size_t>(save.MapCount(), kMostMaps); }
 
 }  // namespace
 
-void ApplyToMaps(std::vector<MapData>& maps, Settings& settings, std::int16_t addRemove) {
-  const std::size_t withRecords = std::min<std::size_t>(maps.size(), Settings::kRecords);
-  for (std::size_t b = 0; b < withRecords; ++b) {
+std::vector<std::size_t> ApplyToMaps(SaveFile& save, Settings& settings, AddOrRemove choice) {
+  std::vector<std::size_t> changed(save.MapCount(), 0);
+  for (std::size_t b = 0; b < MapsWithRecords(save); ++b) {
     MapSettings& record = settings.Record(static_cast<int>(b) + 1);
-    ApplyToMap(maps[b], record, addRemove);
+    if (const auto change = ChangeFor(record, choice)) {
+      std::size_t count = 0;
+      save.Tiles(b).UpdateImprovements([&](std::uint8_t byte0, std::uint8_t improvements) {
+        const std::uint8_t next = (*change)(byte0, improvements);
+        count += next != improvements;
+        return next;
+      });
+      changed[b] = count;
+    }
     record.Empty();
   }
+  return changed;
 }
 
-WriteOutcome Apply(SaveFile& save, Settings& settings, std::int16_t addRemove,
-                   const std::function<void()>& clearSelections) {
-  ApplyToMaps(save.Maps(), settings, addRemove);
-  if (clearSelections) clearSelections();
-  return save.WriteMaps();
+std::vector<std::size_t> CountChanges(const SaveFile& save, const Settings& settings, AddOrRemove choice) {
+  std::vector<std::size_t> changed(save.MapCount(), 0);
+  for (std::size_t b = 0; b < MapsWithRecords(save); ++b) {
+    const auto change = ChangeFor(settings.Record(static_cast<int>(b) + 1), choice);
+    if (!change) continue;
+    const ConstMapTiles tiles = save.Tiles(b);
+    for (std::size_t g = 0; g < tiles.size(); ++g) {
+      const TileRecord tile = tiles[g];
+      changed[b] += (*change)(tile.Terrain, tile.Improvements) != tile.Improvements;
+    }
+  }
+  return changed;
 }
 
 }  // namespace tilewright

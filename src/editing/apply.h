@@ -1,25 +1,21 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
+#include <cstddef>
+#include <vector>
 
 #include "editing/map_settings.h"
 #include "savefile/save_file.h"
-#include "savefile/write_outcome.h"
 
 namespace tilewright {
 
-// Carries out every map's request on the loaded maps: for map b, record b + 1 of `settings`
-// says which improvements (ApplyList) to add to or remove from which tiles (ImproveList);
-// `addRemove` (kAdd or kRemove) decides for all maps. Each record is emptied in its map's turn.
-// Maps beyond the fourth have no record and are left as they are. After the last map
-// `clearSelections` runs once, then the maps are written back; the write-back's outcome is
-// returned.
-WriteOutcome Apply(SaveFile& save, Settings& settings, std::int16_t addRemove,
-                   const std::function<void()>& clearSelections);
+// Carries out every map's request on the loaded maps, in memory: for map b, record b + 1 of
+// `settings` says which improvements (ApplyList) to add to or remove from which tiles
+// (ImproveList); `choice` decides for all maps. Each record is emptied in its map's turn. Maps
+// beyond the fourth have no record and are left as they are. Nothing is written: the caller
+// writes the maps back with WriteMaps. Returns, per map, how many tiles changed.
+std::vector<std::size_t> ApplyToMaps(SaveFile& save, Settings& settings, AddOrRemove choice);
 
-// The in-memory part of Apply: every map's request carried out and its record emptied,
-// nothing written.
-void ApplyToMaps(std::vector<MapData>& maps, Settings& settings, std::int16_t addRemove);
+// How many tiles of each map ApplyToMaps would change now, changing nothing.
+std::vector<std::size_t> CountChanges(const SaveFile& save, const Settings& settings, AddOrRemove choice);
 
 }  // namespace tilewright

@@ -1,15 +1,27 @@
 #include "editing/map_settings.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace tilewright {
 
-MapSettings& Settings::Record(int number) {
-  if (number < 1 || number > kRecords) throw std::out_of_range("no settings record " + std::to_string(number));
-  return records_[static_cast<std::size_t>(number - 1)];
+std::size_t Settings::IndexOf(int number) {
+  if (number < 1 || number > kMostMaps) throw std::out_of_range("no settings record " + std::to_string(number));
+  return static_cast<std::size_t>(number - 1);
 }
 
-const MapSettings& Settings::Record(int number) const { return const_cast<Settings*>(this)->Record(number); }
+MapSettings& Settings::Record(int number) { return records_[IndexOf(number)]; }
+
+const MapSettings& Settings::Record(int number) const { return records_[IndexOf(number)]; }
+
+std::string TooManyMapsMessage(std::string_view name, int maps) {
+  static_assert(kMostMaps == 4, "the message spells the limit out");
+  std::string text(name);
+  text += " holds ";
+  text += std::to_string(maps);
+  text += " maps; Tilewright edits files of at most four maps.";
+  return text;
+}
 
 void Settings::EmptyAll() {
   for (MapSettings& record : records_) record.Empty();

@@ -1,17 +1,25 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tilewright {
 
-inline constexpr std::int16_t kAdd = 0;
-inline constexpr std::int16_t kRemove = 1;
+// The choice of the Add/Remove drop-down list; the values are the ones a request record stores.
+enum class AddOrRemove : std::int16_t { Add = 0, Remove = 1 };
+
+// The window keeps one request record per map, so it serves files of at most this many maps.
+inline constexpr int kMostMaps = 4;
+
+// The window's refusal of a file with more maps than it has request records for.
+std::string TooManyMapsMessage(std::string_view name, int maps);
 
 // One map's request: add or remove the improvements of ApplyList on the tiles of ImproveList.
 struct MapSettings {
-  std::int16_t AddRemove = kAdd;
+  AddOrRemove AddRemove = AddOrRemove::Add;
   std::string ApplyList;    // IndexList of lstApply
   std::string ImproveList;  // IndexList of lstImprove
 
@@ -22,15 +30,14 @@ struct MapSettings {
 // The four per-map requests, numbered 1 to 4; record b + 1 belongs to map b.
 class Settings {
  public:
-  static constexpr int kRecords = 4;
-
-  // `number` must lie in 1 to 4.
+  // `number` must lie in 1 to kMostMaps.
   MapSettings& Record(int number);
   const MapSettings& Record(int number) const;
   void EmptyAll();
 
  private:
-  std::array<MapSettings, kRecords> records_{};
+  static std::size_t IndexOf(int number);
+  std::array<MapSettings, kMostMaps> records_{};
 };
 
 }  // namespace tilewright

@@ -20,9 +20,9 @@ bool EntryMatches(int entry, const TileRecord& tile) {
 
 }  // namespace
 
-std::int16_t ImprovementMask(const std::vector<int>& entries) {
-  std::int16_t mask = 0;
-  for (int entry : entries) mask = static_cast<std::int16_t>(mask | ApplyRowBits(entry));
+std::uint8_t ImprovementMask(const std::vector<int>& entries) {
+  std::uint8_t mask = 0;
+  for (int entry : entries) mask = static_cast<std::uint8_t>(mask | ApplyRowBits(entry));
   return mask;
 }
 
@@ -42,21 +42,23 @@ bool TileMatches(const std::vector<int>& entries, const TileRecord& tile) {
   return result;
 }
 
-TileMatchTable::TileMatchTable(const std::vector<int>& entries) {
+ImprovementsChange::ImprovementsChange(const std::vector<int>& improveEntries, std::uint8_t mask,
+                                       AddOrRemove choice) {
   // Improvements 0 holds no bit, so no improvement entry matches it; terrain value 15 is no
   // terrain row, so no terrain entry matches it.
   constexpr std::uint8_t kNoImprovements = 0;
   constexpr std::uint8_t kNoTerrain = 0x0F;
   std::array<bool, 16> byTerrain{};
-  for (int terrain = 0; terrain < 16; ++terrain) {
-    byTerrain[terrain] = TileMatches(entries, TileRecord(static_cast<std::uint8_t>(terrain), kNoImprovements));
+  for (std::uint8_t terrain = 0; terrain < 16; ++terrain) {
+    byTerrain[terrain] = TileMatches(improveEntries, TileRecord{terrain, kNoImprovements, {}});
   }
-  for (int improvements = 0; improvements < 256; ++improvements) {
-    const bool byImprovements =
-        TileMatches(entries, TileRecord(kNoTerrain, static_cast<std::uint8_t>(improvements)));
-    for (int terrain = 0; terrain < 16; ++terrain) {
-      table_[Key(static_cast<std::uint8_t>(terrain), static_cast<std::uint8_t>(improvements))] =
-          byTerrain[terrain] || byImprovements;
+  for (int value = 0; value < 256; ++value) {
+    const auto improvements = static_cast<std::uint8_t>(value);
+    const bool byImprovements = TileMatches(improveEntries, TileRecord{kNoTerrain, improvements, {}});
+    const auto changed = static_cast<std::uint8_t>(choice == AddOrRemove::Add ? improvements | mask
+                                                                                 : improvements & ~mask);
+    for (std::size_t terrain = 0; terrain < 16; ++terrain) {
+      table_[(terrain << 8) | improvements] = byTerrain[terrain] || byImprovements ? changed : improvements;
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,8 +29,8 @@ class IoStatus {
   std::string reason_;
 };
 
-// An open file read and written at explicit offsets. The save-file code reaches the disk only
-// through this, so tests can put a file in its place that fails on cue.
+// An open file read and written at explicit offsets. The save-file code reaches its file only
+// through this, so a test can put one in its place that lives in memory or fails on cue.
 class ByteFile {
  public:
   virtual ~ByteFile() = default;
@@ -50,10 +51,7 @@ struct OpenResult {
 class FileOpener {
  public:
   virtual ~FileOpener() = default;
-  virtual OpenResult Open(const std::string& path) = 0;
+  virtual OpenResult Open(const std::filesystem::path& path) = 0;
 };
-
-// The opener for real files on disk.
-std::shared_ptr<FileOpener> DiskFileOpener();
 
 }  // namespace tilewright

@@ -29,6 +29,8 @@ constexpr FailureEntry kFailures[] = {
      "The file was changed by another program since it was loaded; nothing was written. Load it again to "
      "edit its current contents"},
     {FailureKind::NoFileHeld, 1002, "No save file is loaded"},
+    {FailureKind::MapsOutOfShape, 1003,
+     "The maps in memory no longer match the file's layout; nothing was written"},
 };
 
 const FailureEntry& EntryFor(FailureKind kind) {
@@ -50,7 +52,7 @@ Failure MakeFailure(FailureKind kind, std::string_view reason) {
     text += reason;
   }
   text += '.';
-  return Failure{entry.Number, std::move(text)};
+  return Failure{kind, entry.Number, std::move(text)};
 }
 
 }  // namespace tilewright

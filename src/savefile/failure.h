@@ -22,9 +22,13 @@ enum class FailureKind {
   NotRegularFile,
   ChangedOnDisk,
   NoFileHeld,
+  MapsOutOfShape,
 };
 
+// A failure keeps its kind, so callers decide by kind; the number and description are what the
+// user is shown.
 struct Failure {
+  FailureKind Kind = FailureKind::OpenFailed;
   int Number = 0;
   std::string Description;
 };

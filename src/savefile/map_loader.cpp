@@ -114,30 +114,17 @@ LoadedSave Load(ByteFile& file) {
   if (tileCount == std::numeric_limits<std::int16_t>::min()) Fail(FailureKind::Overflow);
   if (tileCount < 1) Fail(FailureKind::TileCountInvalid);
 
-  save.Placement = MapPlacement{firstMap, tileCount, layout->HasMapTrailer};
   const std::int64_t mapCount = std::int64_t{extraMaps} + 1;
+  save.Placement = MapPlacement{firstMap, tileCount, layout->HasMapTrailer, static_cast<std::size_t>(mapCount)};
   reader.Require(firstMap, mapCount * save.Placement.MapLength());
   // The number of maps itself must fit in 16 bits.
   if (mapCount > std::numeric_limits<std::int16_t>::max()) Fail(FailureKind::Overflow);
 
-  save.Image.FileLength = length;
-  save.Image.Prefix.resize(static_cast<std::size_t>(firstMap));
-  reader.Read(0, save.Image.Prefix);
-
-  save.Maps.resize(static_cast<std::size_t>(mapCount));
-  if (layout->HasMapTrailer) save.Image.Trailers.resize(save.Maps.size());
-  for (std::size_t k = 0; k < save.Maps.size(); ++k) {
-    MapData& map = save.Maps[k];
-    map.OpaqueBlock.resize(static_cast<std::size_t>(kOpaqueBytesPerTile * tileCount));
-    map.Tiles.resize(static_cast<std::size_t>(tileCount));
-    reader.Read(save.Placement.MapOffset(k), map.OpaqueBlock);
-    reader.Read(save.Placement.TilesOffset(k), TileBytes(map.Tiles));
-    if (layout->HasMapTrailer) {
-      save.Image.Trailers[k] = reader.ReadArray<kMapTrailerSize>(save.Placement.TilesOffset(k) +
-                                                                 kTileRecordSize * tileCount);
-    }
-  }
-  RememberTiles(save.Image, save.Maps);
+  // The prefix and every map in one read: the maps lie side by side, and one large read costs
+  // far less than one per block.
+  save.FileLength = length;
+  save.Image = ByteBuffer(static_cast<std::size_t>(save.Placement.MapsEnd()));
+  reader.Read(0, save.Image.Span());
   return save;
 }
 
@@ -146,7 +133,7 @@ LoadedSave Load(ByteFile& file) {
 LoadResult LoadMaps(ByteFile& file) {
   try {
     LoadedSave save = Load(file);
-    const auto mapCount = static_cast<std::int16_t>(save.Maps.size());
+    const auto mapCount = static_cast<std::int16_t>(save.Placement.MapCount);
     return LoadResult{LoadOutcome::Loaded(mapCount), std::move(save)};
   } catch (LoadStopped& stopped) {
     return LoadResult{std::move(stopped.Outcome), {}};

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "savefile/byte_buffer.h"
 #include "savefile/byte_file.h"
-#include "savefile/disk_image.h"
 #include "savefile/load_outcome.h"
-#include "savefile/map_data.h"
+#include "savefile/save_layout.h"
 
 namespace tilewright {
 
@@ -15,8 +14,8 @@ struct LoadedSave {
   std::int16_t FileVersion = 0;
   std::int16_t MapDataPos = 0;
   MapPlacement Placement;
-  std::vector<MapData> Maps;
-  DiskImage Image;
+  std::int64_t FileLength = 0;
+  ByteBuffer Image;  // every byte from the start of the file to the end of the last map
 };
 
 struct LoadResult {

@@ -1,20 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
-#include <string>
-#include <vector>
+#include <span>
 
+#include "savefile/byte_buffer.h"
 #include "savefile/byte_file.h"
+#include "savefile/changed_on_disk_guard.h"
+#include "savefile/disk_file.h"
 #include "savefile/load_outcome.h"
 #include "savefile/map_data.h"
-#include "savefile/map_loader.h"
+#include "savefile/save_layout.h"
 #include "savefile/write_outcome.h"
 
 namespace tilewright {
 
 // The one save file being edited: held open from a successful load until the next load,
 // CloseSave or destruction. Loading never writes; WriteMaps writes the maps back in place.
+//
+// The maps are handed out as tiles whose Improvements alone can be changed, so nothing else in
+// the file can ever be written differently from how it was read. Views are valid until the next
+// load, write-back or close.
 class SaveFile {
  public:
   explicit SaveFile(std::shared_ptr<FileOpener> opener = DiskFileOpener());
@@ -22,7 +29,7 @@ class SaveFile {
   SaveFile& operator=(const SaveFile&) = delete;
 
   // Releases any held file, then loads `File`. Only a Loaded outcome leaves a file held.
-  LoadOutcome OpenSave(const std::string& File);
+  LoadOutcome OpenSave(const std::filesystem::path& File);
 
   // Writes every map's OpaqueBlock and Tiles back where they were read, after checking that no
   // other program has changed the file since this program last read or wrote it.
@@ -31,16 +38,27 @@ class SaveFile {
   void CloseSave();
 
   bool IsHeld() const { return file_ != nullptr; }
-  std::int16_t FileVersion() const { return save_.FileVersion; }
-  std::int16_t MapDataPos() const { return save_.MapDataPos; }
-  // Callers may change the Improvements of tiles, and nothing else.
-  std::vector<MapData>& Maps() { return save_.Maps; }
-  const std::vector<MapData>& Maps() const { return save_.Maps; }
+  std::int16_t FileVersion() const { return fileVersion_; }
+  std::int16_t MapDataPos() const { return mapDataPos_; }
+  std::size_t MapCount() const { return placement_.MapCount; }
+  std::size_t TileCount() const { return static_cast<std::size_t>(placement_.TileCount); }
+
+  // Map `map`'s tiles, numbered from 0; `map` must be below MapCount().
+  MapTiles Tiles(std::size_t map);
+  ConstMapTiles Tiles(std::size_t map) const;
+  std::span<const std::uint8_t> OpaqueBlock(std::size_t map) const;
 
  private:
+  const std::uint8_t* RecordsOf(std::size_t map) const;
+
   std::shared_ptr<FileOpener> opener_;
   std::unique_ptr<ByteFile> file_;
-  LoadedSave save_;
+  std::int16_t fileVersion_ = 0;
+  std::int16_t mapDataPos_ = 0;
+  MapPlacement placement_;
+  ChangedOnDiskGuard guard_;
+  ByteBuffer improvements_;  // the current Improvements of every tile, map after map
+  ByteBuffer readBack_;      // kept between write-backs, so each one reuses it
 };
 
 }  // namespace tilewright

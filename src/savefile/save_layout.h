@@ -43,11 +43,19 @@ struct MapPlacement {
   std::int64_t FirstMapOffset = 0;
   std::int64_t TileCount = 0;
   bool HasMapTrailer = false;
+  std::size_t MapCount = 0;
 
   // Bytes of one map, trailer included.
   std::int64_t MapLength() const;
   std::int64_t MapOffset(std::size_t map) const;
   std::int64_t TilesOffset(std::size_t map) const;
+  // Bytes of the opaque block and the tile records of one map, which lie side by side.
+  std::int64_t WrittenLength() const;
+  // The first byte after the last map.
+  std::int64_t MapsEnd() const;
+  // Whether the byte at `offset` is the Improvements byte of a tile; if so, which tile, counted
+  // across all maps (map k's tile g is k * TileCount + g).
+  bool IsImprovementsByte(std::int64_t offset, std::size_t& tile) const;
 };
 
 }  // namespace tilewright

@@ -80,8 +80,8 @@ void FrmMain::CreateControls() {
   fraImprove_ = Named(new QGroupBox(QStringLiteral("Edit tile improvements"), this), "fraImprove");
   cboAddRemove_ = Named(new QComboBox(fraImprove_), "cboAddRemove");
   cboAddRemove_->setEditable(false);
-  cboAddRemove_->addItem(QStringLiteral("Add"), kAdd);
-  cboAddRemove_->addItem(QStringLiteral("Remove"), kRemove);
+  cboAddRemove_->addItem(QStringLiteral("Add"), static_cast<int>(AddOrRemove::Add));
+  cboAddRemove_->addItem(QStringLiteral("Remove"), static_cast<int>(AddOrRemove::Remove));
   lblApply_ = Named(new QLabel(QStringLiteral("..."), fraImprove_), "lblApply");
   lblApply_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblToFrom_ = Named(new QLabel(QStringLiteral("to all ..."), fraImprove_), "lblToFrom");

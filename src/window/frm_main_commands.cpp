@@ -1,7 +1,7 @@
 // The buttons' commands: Browse... with the load and its messages, Apply, OK, Cancel and Help.
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <new>
@@ -32,8 +32,6 @@ class BusyCursor {
   bool active_ = true;
 };
 
-constexpr std::int16_t kMostMaps = 4;  // one request record each
-
 }  // namespace
 
 void FrmMain::BrowseCommand() {
@@ -49,7 +47,7 @@ void FrmMain::LoadCommand(const QString& File) {
   // A request made for a map of the previous file must never be applied to this one.
   settings_.EmptyAll();
 
-  const LoadOutcome outcome = save_.OpenSave(QFile::encodeName(File).toStdString());
+  const LoadOutcome outcome = save_.OpenSave(QFileInfo(File).filesystemFilePath());
   std::optional<QString> message = LoadMessage(bareName, outcome);
   if (!message && outcome.MapCount > kMostMaps) message = TooManyMapsMessage(bareName, outcome.MapCount);
   if (!message) {
@@ -68,8 +66,11 @@ void FrmMain::LoadCommand(const QString& File) {
 }
 
 bool FrmMain::ApplyCommand() {
-  const auto choice = static_cast<std::int16_t>(cboAddRemove_->currentIndex());
-  const WriteOutcome written = Apply(save_, settings_, choice, [this] { ClearListSelections(); });
+  // Every map's request is carried out and emptied before the lists are cleared, so the request
+  // of the map shown is carried out like the others; then one write-back.
+  ApplyToMaps(save_, settings_, static_cast<AddOrRemove>(cboAddRemove_->currentIndex()));
+  ClearListSelections();
+  const WriteOutcome written = save_.WriteMaps();
   if (written.Succeeded()) return true;
   seams_.Messages->ShowWarning(SaveFailureMessage(BareFileName(txtFile_->text()), *written.Problem));
   return false;

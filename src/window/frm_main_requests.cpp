@@ -36,9 +36,9 @@ int FrmMain::CurrentMapNumber() const {
 void FrmMain::OnAddRemoveClick() {
   // Disabled means the program itself is changing the combo: no file, or a tab being restored.
   if (!cboAddRemove_->isEnabled()) return;
-  const auto choice = static_cast<std::int16_t>(cboAddRemove_->currentIndex());
-  if (choice == kAdd) lblToFrom_->setText(QStringLiteral("to all ..."));
-  if (choice == kRemove) lblToFrom_->setText(QStringLiteral("from all ..."));
+  const auto choice = static_cast<AddOrRemove>(cboAddRemove_->currentIndex());
+  if (choice == AddOrRemove::Add) lblToFrom_->setText(QStringLiteral("to all ..."));
+  if (choice == AddOrRemove::Remove) lblToFrom_->setText(QStringLiteral("from all ..."));
   settings_.Record(CurrentMapNumber()).AddRemove = choice;
 }
 
@@ -61,7 +61,7 @@ void FrmMain::OnTabClick(int index) {
   lstImprove_->setEnabled(false);
   cboAddRemove_->setEnabled(false);
 
-  cboAddRemove_->setCurrentIndex(record.AddRemove);
+  cboAddRemove_->setCurrentIndex(static_cast<int>(record.AddRemove));
   DeselectEveryRow(*lstApply_);
   SelectRows(*lstApply_, record.ApplyList);
   DeselectEveryRow(*lstImprove_);

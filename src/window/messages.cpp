@@ -1,5 +1,7 @@
 #include "window/messages.h"
 
+#include "editing/map_settings.h"
+
 namespace tilewright {
 namespace {
 
@@ -24,7 +26,7 @@ std::optional<QString> LoadMessage(const QString& bareName, const LoadOutcome& o
     case LoadOutcome::Kind::UnknownVersion:
       return bareName + QStringLiteral(" has an unknown Civilization II version number.");
     case LoadOutcome::Kind::LoadFailed:
-      if (outcome.Problem.Number == FailureNumber(FailureKind::NotFound)) {
+      if (outcome.Problem.Kind == FailureKind::NotFound) {
         return bareName + QStringLiteral(" was not found.");
       }
       return UnexpectedError(outcome.Problem, QStringLiteral("loading"), bareName);
@@ -33,6 +35,7 @@ std::optional<QString> LoadMessage(const QString& bareName, const LoadOutcome& o
 }
 
 QString TooManyMapsMessage(const QString& bareName, std::int16_t maps) {
+  static_assert(kMostMaps == 4, "the message spells the limit out");
   return QStringLiteral("%1 holds %2 maps; Tilewright edits files of at most four maps.").arg(bareName).arg(maps);
 }
 

@@ -2,117 +2,119 @@
 // tile, not by calling the filter under test.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "editing/apply.h"
-#include "support/faulty_file.h"
-#include "support/save_builder.h"
-#include "support/temp_dir.h"
+#include "support/save_on_disk.h"
 
 namespace tilewright {
 namespace {
 
-using testing::BuildSave;
 using testing::BuiltSave;
+using testing::SaveOnDisk;
 using Bytes = std::vector<std::uint8_t>;
 
-class ApplyTest : public ::testing::Test {
- protected:
-  BuiltSave Write(const testing::SaveShape& shape) {
-    BuiltSave built = BuildSave(shape);
-    testing::WriteBytes(path_, built.Bytes);
-    return built;
-  }
-  void Load(SaveFile& save) { ASSERT_EQ(save.OpenSave(path_.string()).Result, LoadOutcome::Kind::Loaded); }
-  Bytes OnDisk() const { return testing::ReadBytes(path_); }
+void Load(SaveFile& save, const SaveOnDisk& file) {
+  ASSERT_EQ(save.OpenSave(file.Path()).Result, LoadOutcome::Kind::Loaded);
+}
 
-  testing::TempDir dir_;
-  std::filesystem::path path_ = dir_ / "game.sav";
-};
+// The in-memory edit, then the write-back, as the window's Apply command runs them.
+std::vector<std::size_t> ApplyAndWrite(SaveFile& save, Settings& settings, AddOrRemove choice) {
+  std::vector<std::size_t> changed = ApplyToMaps(save, settings, choice);
+  EXPECT_TRUE(save.WriteMaps().Succeeded());
+  return changed;
+}
 
-struct AddRemoveCase {
+struct MaskCase {
   const char* ApplyList;
-  std::int16_t AddRemove;
+  AddOrRemove Choice;
   std::uint8_t Before;
   std::uint8_t After;
 };
 
-TEST_F(ApplyTest, AddsOrRemovesTheMaskOnPickedTiles) {
-  const AddRemoveCase cases[] = {
-      {"8", kAdd, 0, 12},         {"8", kRemove, 4, 0},     {"8", kRemove, 13, 1},
-      {"9", kRemove, 67, 1},      {"9", kRemove, 2, 0},     {"10", kRemove, 131, 1},
-      {"10", kAdd, 1, 131},       {"", kAdd, 77, 77},       {"", kRemove, 77, 77},
-      {"0.1.2.3.4.5.6.7.8.9.10", kRemove, 0xFF, 0},        {"0.1.2.3.4.5.6.7", kAdd, 0, 0xFF},
-      {"4.5", kAdd, 0x10, 0x30},  {"6", kRemove, 0x02, 0x02},
+TEST(ApplyTest, AddsOrRemovesTheMaskOnPickedTiles) {
+  const MaskCase cases[] = {
+      {"8", AddOrRemove::Add, 0, 12},        {"8", AddOrRemove::Remove, 4, 0},   {"8", AddOrRemove::Remove, 13, 1},
+      {"9", AddOrRemove::Remove, 67, 1},     {"9", AddOrRemove::Remove, 2, 0},   {"10", AddOrRemove::Remove, 131, 1},
+      {"10", AddOrRemove::Add, 1, 131},      {"", AddOrRemove::Add, 77, 77},     {"", AddOrRemove::Remove, 77, 77},
+      {"0.1.2.3.4.5.6.7.8.9.10", AddOrRemove::Remove, 0xFF, 0},                  {"0.1.2.3.4.5.6.7", AddOrRemove::Add, 0, 0xFF},
+      {"4.5", AddOrRemove::Add, 0x10, 0x30}, {"6", AddOrRemove::Remove, 0x02, 0x02},
   };
-  for (const AddRemoveCase& c : cases) {
-    BuiltSave built = BuildSave({.Version = 39, .TileCount = 1});
+  for (const MaskCase& c : cases) {
+    BuiltSave built = testing::BuildSave({.Version = 39, .TileCount = 1});
     built.Bytes[built.TileOffset(0, 0)] = 0x32;  // Grassland with flags
     built.Bytes[built.ImprovementsOffset(0, 0)] = c.Before;
-    testing::WriteBytes(path_, built.Bytes);
+    const SaveOnDisk file(SaveOnDisk::OfBytes{built.Bytes});
     SaveFile save;
-    Load(save);
+    Load(save, file);
     Settings settings;
-    settings.Record(1) = {kAdd, c.ApplyList, "2"};
+    settings.Record(1) = {AddOrRemove::Add, c.ApplyList, "2"};
 
-    ASSERT_TRUE(Apply(save, settings, c.AddRemove, {}).Succeeded());
+    const auto changed = ApplyAndWrite(save, settings, c.Choice);
     Bytes expected = built.Bytes;
     expected[built.ImprovementsOffset(0, 0)] = c.After;
-    EXPECT_EQ(OnDisk(), expected) << "ApplyList " << c.ApplyList << ", choice " << c.AddRemove << ", before "
-                                  << int(c.Before);
+    EXPECT_EQ(file.OnDisk(), expected) << "ApplyList " << c.ApplyList << ", choice " << static_cast<int>(c.Choice)
+                                       << ", before " << int(c.Before);
+    EXPECT_EQ(changed, std::vector<std::size_t>{c.Before != c.After ? 1u : 0u});
   }
 }
 
-TEST_F(ApplyTest, EachMapFollowsItsOwnRecordAndTheChoiceShown) {
-  const BuiltSave built = Write({.Version = 50, .Count = 3, .TileCount = 700, .ExtraMaps = 1, .Seed = 11});
+TEST(ApplyTest, EachMapFollowsItsOwnRecordAndTheChoiceGiven) {
+  const SaveOnDisk file({.Version = 50, .Count = 3, .TileCount = 700, .ExtraMaps = 1, .Seed = 11});
+  const BuiltSave& built = file.Built();
   SaveFile save;
-  Load(save);
+  Load(save, file);
   Settings settings;
   // The records' own AddRemove is not what decides: the choice given to Apply is.
-  settings.Record(1) = {kAdd, "8.4", "2.20"};       // Farmland, Road; Grassland or Airbase
-  settings.Record(2) = {kAdd, "7", "0.9.11.19"};    // Pollution; Desert, Jungle, Unit or Farmland
-  settings.Record(3) = {kRemove, "0.1.2", "0.1.2.3.4.5.6.7.8.9.10"};  // no third map: untouched
+  settings.Record(1) = {AddOrRemove::Add, "8.4", "2.20"};     // Farmland, Road; Grassland or Airbase
+  settings.Record(2) = {AddOrRemove::Add, "7", "0.9.11.19"};  // Pollution; Desert, Jungle, Unit or Farmland
+  settings.Record(3) = {AddOrRemove::Remove, "0.1.2", "0.1.2.3.4.5.6.7.8.9.10"};  // no third map: untouched
 
   const auto terrain = [&](std::int64_t map, std::int64_t tile) { return built.Bytes[built.TileOffset(map, tile)] & 0x0F; };
   const auto has = [](std::uint8_t value, std::uint8_t bits) { return (value & bits) == bits; };
   Bytes expected = built.Bytes;
+  std::vector<std::size_t> expectedChanges(2, 0);
   for (std::int64_t g = 0; g < 700; ++g) {
     std::uint8_t& first = expected[built.ImprovementsOffset(0, g)];
-    if (terrain(0, g) == 2 || has(first, 0x42)) first = static_cast<std::uint8_t>(first & ~(0x0C | 0x10));
+    if (terrain(0, g) == 2 || has(first, 0x42)) {
+      const auto next = static_cast<std::uint8_t>(first & ~(0x0C | 0x10));
+      expectedChanges[0] += next != first;
+      first = next;
+    }
     std::uint8_t& second = expected[built.ImprovementsOffset(1, g)];
     if (terrain(1, g) == 0 || terrain(1, g) == 9 || has(second, 0x01) || has(second, 0x0C)) {
-      second = static_cast<std::uint8_t>(second & ~0x80);
+      const auto next = static_cast<std::uint8_t>(second & ~0x80);
+      expectedChanges[1] += next != second;
+      second = next;
     }
   }
-  ASSERT_NE(expected, built.Bytes) << "the fixture should pick some tiles";
+  ASSERT_GT(expectedChanges[0], 0u) << "the fixture should change some tiles of each map";
+  ASSERT_GT(expectedChanges[1], 0u);
 
-  int clears = 0;
-  const auto clearSelections = [&] {
-    ++clears;
-    EXPECT_EQ(settings.Record(1), MapSettings{}) << "records are emptied before the lists are cleared";
-    EXPECT_EQ(settings.Record(2), MapSettings{});
-    EXPECT_EQ(OnDisk(), built.Bytes) << "the lists are cleared before the write-back";
-  };
-  ASSERT_TRUE(Apply(save, settings, kRemove, clearSelections).Succeeded());
-  EXPECT_EQ(clears, 1);
-  EXPECT_EQ(OnDisk(), expected);
+  EXPECT_EQ(CountChanges(save, settings, AddOrRemove::Remove), expectedChanges) << "the preview counts alike";
+  EXPECT_EQ(file.OnDisk(), built.Bytes) << "a preview changes nothing";
+  EXPECT_EQ(ApplyAndWrite(save, settings, AddOrRemove::Remove), expectedChanges);
+  EXPECT_EQ(file.OnDisk(), expected);
   EXPECT_EQ(settings.Record(1), MapSettings{});
   EXPECT_EQ(settings.Record(2), MapSettings{});
   EXPECT_EQ(settings.Record(3).ApplyList, "0.1.2") << "records past the last map are not touched";
 
-  ASSERT_TRUE(Apply(save, settings, kAdd, {}).Succeeded());
-  EXPECT_EQ(OnDisk(), expected) << "a second Apply has no requests left";
+  EXPECT_EQ(CountChanges(save, settings, AddOrRemove::Add), (std::vector<std::size_t>{0, 0}));
+  EXPECT_EQ(ApplyAndWrite(save, settings, AddOrRemove::Add), (std::vector<std::size_t>{0, 0}));
+  EXPECT_EQ(file.OnDisk(), expected) << "a second Apply has no requests left";
 }
 
-TEST_F(ApplyTest, MapsBeyondTheFourthAreLeftAlone) {
-  const BuiltSave built = Write({.Version = 49, .TileCount = 40, .ExtraMaps = 5});
+TEST(ApplyTest, MapsBeyondTheFourthAreLeftAlone) {
+  const SaveOnDisk file({.Version = 49, .TileCount = 40, .ExtraMaps = 5});
+  const BuiltSave& built = file.Built();
   SaveFile save;
-  Load(save);
+  Load(save, file);
   Settings settings;
-  for (int record = 1; record <= 4; ++record) settings.Record(record) = {kAdd, "0.1.2.3.4.5.6.7", "11"};
+  for (int record = 1; record <= 4; ++record) settings.Record(record) = {AddOrRemove::Add, "0.1.2.3.4.5.6.7", "11"};
 
-  ASSERT_TRUE(Apply(save, settings, kRemove, {}).Succeeded());
-  const Bytes after = OnDisk();
+  const auto changed = ApplyAndWrite(save, settings, AddOrRemove::Remove);
+  ASSERT_EQ(changed.size(), 6u);
+  EXPECT_EQ(changed[4], 0u);
+  EXPECT_EQ(changed[5], 0u);
+  const Bytes after = file.OnDisk();
   for (std::int64_t map = 0; map < 6; ++map) {
     for (std::int64_t g = 0; g < 40; ++g) {
       const std::uint8_t before = built.Bytes[built.ImprovementsOffset(map, g)];
@@ -120,19 +122,6 @@ TEST_F(ApplyTest, MapsBeyondTheFourthAreLeftAlone) {
       EXPECT_EQ(after[built.ImprovementsOffset(map, g)], want) << "map " << map << " tile " << g;
     }
   }
-}
-
-TEST_F(ApplyTest, ReturnsTheWriteBacksFailure) {
-  Write({.Version = 44, .TileCount = 30});
-  auto plan = std::make_shared<testing::FaultPlan>();
-  SaveFile save(std::make_shared<testing::FaultyOpener>(plan));
-  Load(save);
-  plan->WritableBytes = 0;
-  Settings settings;
-  settings.Record(1) = {kAdd, "4", "0.1.2.3.4.5.6.7.8.9.10"};
-  const WriteOutcome outcome = Apply(save, settings, kAdd, {});
-  ASSERT_FALSE(outcome.Succeeded());
-  EXPECT_EQ(outcome.Problem->Number, 61);
 }
 
 }  // namespace

@@ -69,17 +69,24 @@ TEST(TileMatchesTest, PicksTilesByTerrainAndImprovements) {
 namespace tilewright {
 namespace {
 
-TEST(TileMatchTableTest, AgreesWithTileMatchesOnEveryTile) {
+// The table is a faster form of the rule: it must give what the rule gives for every byte 0
+// and every Improvements value.
+TEST(ImprovementsChangeTest, AgreesWithTheRuleOnEveryTile) {
   const std::vector<int> filters[] = {
       {}, {2}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {13, 19}, {4, 15, 16, 20, 21}, {19, 13}, {3, 22, 21}, {11, 18},
   };
+  const std::uint8_t mask = 0x5A;
   for (const auto& entries : filters) {
-    const TileMatchTable table(entries);
-    for (int first = 0; first < 256; ++first) {
-      for (int improvements = 0; improvements < 256; ++improvements) {
-        const TileRecord tile{static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(improvements), {7, 7, 7, 7}};
-        ASSERT_EQ(table.Matches(tile), TileMatches(entries, tile))
-            << ::testing::PrintToString(entries) << " byte 0 " << first << " improvements " << improvements;
+    for (const AddOrRemove choice : {AddOrRemove::Add, AddOrRemove::Remove}) {
+      const ImprovementsChange change(entries, mask, choice);
+      for (int first = 0; first < 256; ++first) {
+        for (int value = 0; value < 256; ++value) {
+          const TileRecord tile{static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(value), {7, 7, 7, 7}};
+          const int changed = choice == AddOrRemove::Add ? (value | mask) : (value & ~mask);
+          const int expected = TileMatches(entries, tile) ? changed : value;
+          ASSERT_EQ(change(tile.Terrain, tile.Improvements), expected)
+              << ::testing::PrintToString(entries) << " byte 0 " << first << " improvements " << value;
+        }
       }
     }
   }

@@ -5,25 +5,22 @@
 
 #include "save_input_checks.h"
 #include "support/save_builder.h"
-#include "support/temp_dir.h"
 
 namespace tilewright::testing {
 namespace {
 
 TEST(FuzzRegressionTest, EveryKeptInputPassesTheChecks) {
-  TempDir dir;
   int replayed = 0;
   for (const auto& entry : std::filesystem::directory_iterator(TILEWRIGHT_FUZZ_REGRESSIONS)) {
     if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
     const auto input = ReadBytes(entry.path());
-    EXPECT_EQ(CheckSaveInput(input, dir / "input.sav"), "") << entry.path().filename();
+    EXPECT_EQ(CheckSaveInput(input), "") << entry.path().filename();
     ++replayed;
   }
   RecordProperty("replayed", replayed);
 }
 
 TEST(FuzzRegressionTest, BuiltFilesPassTheChecks) {
-  TempDir dir;
   const SaveShape shapes[] = {
       {.Version = 39, .TileCount = 3},
       {.Version = 49, .Count = 5, .TileCount = 2, .ExtraMaps = 5},
@@ -31,7 +28,7 @@ TEST(FuzzRegressionTest, BuiltFilesPassTheChecks) {
       {.Version = 44, .TileCount = 0},
   };
   for (const SaveShape& shape : shapes) {
-    EXPECT_EQ(CheckSaveInput(BuildSave(shape).Bytes, dir / "input.sav"), "") << shape.Version;
+    EXPECT_EQ(CheckSaveInput(BuildSave(shape).Bytes), "") << shape.Version;
   }
 }
 

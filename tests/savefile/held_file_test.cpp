@@ -16,7 +16,7 @@ class HeldFileTest : public ::testing::Test {
     testing::WriteBytes(dir_ / "b.sav", testing::BuildSave({.Version = 50, .ExtraMaps = 2}).Bytes);
     testing::WriteBytes(dir_ / "bad.sav", {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e', '!'});
   }
-  std::string PathOf(const char* name) const { return (dir_ / name).string(); }
+  std::filesystem::path PathOf(const char* name) const { return dir_ / name; }
 
   testing::TempDir dir_;
   std::shared_ptr<testing::FaultPlan> plan_ = std::make_shared<testing::FaultPlan>();
@@ -36,7 +36,7 @@ TEST_F(HeldFileTest, EachLoadReleasesTheFileHeldBefore) {
   EXPECT_FALSE(save.IsHeld());
 
   ASSERT_EQ(save.OpenSave(PathOf("a.sav")).Result, LoadOutcome::Kind::Loaded);
-  EXPECT_EQ(save.OpenSave(PathOf("missing.sav")).Problem.Number, 53);
+  EXPECT_EQ(save.OpenSave(PathOf("missing.sav")).Problem.Kind, FailureKind::NotFound);
   EXPECT_EQ(plan_->OpenFiles, 0);
 }
 
@@ -47,7 +47,7 @@ TEST_F(HeldFileTest, CloseAndDestructionReleaseTheFile) {
     save.CloseSave();
     EXPECT_EQ(plan_->OpenFiles, 0);
     EXPECT_FALSE(save.IsHeld());
-    EXPECT_TRUE(save.Maps().empty());
+    EXPECT_EQ(save.MapCount(), 0u);
     save.CloseSave();  // closing twice is harmless
 
     ASSERT_EQ(save.OpenSave(PathOf("a.sav")).Result, LoadOutcome::Kind::Loaded);

@@ -8,8 +8,8 @@
 
 #include "savefile/save_file.h"
 #include "support/case_name.h"
-#include "support/save_builder.h"
-#include "support/temp_dir.h"
+#include "support/faulty_file.h"
+#include "support/save_on_disk.h"
 
 namespace tilewright {
 namespace {
@@ -42,29 +42,30 @@ Bytes CutAt(SaveShape shape, std::int64_t length) {
   return bytes;
 }
 
+// Cut where `where` says, given the built file's layout.
+Bytes CutWhere(SaveShape shape, const std::function<std::int64_t(const testing::BuiltSave&)>& where) {
+  testing::BuiltSave built = BuildSave(shape);
+  built.Bytes.resize(static_cast<std::size_t>(where(built)));
+  return built.Bytes;
+}
+
 const SaveShape kTwoMaps{.Version = 50, .Count = 1, .TileCount = 3, .ExtraMaps = 1, .BytesAfter = 0};
-constexpr std::int64_t kTwoMapsStart = 29916 + 14;  // first map of kTwoMaps
-constexpr std::int64_t kTwoMapsLength = 13 * 3 + 2;
 
 class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusalTest, IsRefusedAndLeavesTheFileAlone) {
   const RefusalCase& c = GetParam();
-  testing::TempDir dir;
-  const auto path = dir / "refused.sav";
-  const Bytes before = c.Make();
-  testing::WriteBytes(path, before);
-
+  const testing::SaveOnDisk file(testing::SaveOnDisk::OfBytes{c.Make()});
   SaveFile save;
-  const LoadOutcome outcome = save.OpenSave(path.string());
+  const LoadOutcome outcome = save.OpenSave(file.Path());
   EXPECT_EQ(outcome.Result, c.ExpectedKind) << outcome.Problem.Description;
   if (c.ExpectedKind == Kind::LoadFailed) {
     EXPECT_EQ(outcome.Problem.Number, c.ExpectedNumber);
     EXPECT_FALSE(outcome.Problem.Description.empty());
   }
   EXPECT_FALSE(save.IsHeld());
-  EXPECT_TRUE(save.Maps().empty());
-  EXPECT_EQ(testing::ReadBytes(path), before);
+  EXPECT_EQ(save.MapCount(), 0u);
+  EXPECT_EQ(file.OnDisk(), file.Original());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,26 +135,29 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"inside_v49_count", [] { return CutAt({.Version = 49}, 29730); }, Kind::LoadFailed, 62},
         RefusalCase{"inside_counted_entries", [] { return CutAt({.Version = 50, .Count = 10}, 29900 + 50); },
                     Kind::LoadFailed, 62},
-        RefusalCase{"inside_extra_maps", [] { return CutAt(kTwoMaps, kTwoMapsStart - 1); }, Kind::LoadFailed, 62},
-        RefusalCase{"inside_first_opaque_block", [] { return CutAt(kTwoMaps, kTwoMapsStart + 10); }, Kind::LoadFailed,
+        RefusalCase{"inside_extra_maps", [] { return CutWhere(kTwoMaps, [](auto& b) { return b.MapOffset(0) - 1; }); },
+                    Kind::LoadFailed, 62},
+        RefusalCase{"inside_first_opaque_block",
+                    [] { return CutWhere(kTwoMaps, [](auto& b) { return b.MapOffset(0) + 10; }); }, Kind::LoadFailed,
                     62},
-        RefusalCase{"inside_first_tiles", [] { return CutAt(kTwoMaps, kTwoMapsStart + 7 * 3 + 4); },
+        RefusalCase{"inside_first_tiles", [] { return CutWhere(kTwoMaps, [](auto& b) { return b.TileOffset(0, 0) + 4; }); },
                     Kind::LoadFailed, 62},
-        RefusalCase{"inside_first_trailer", [] { return CutAt(kTwoMaps, kTwoMapsStart + kTwoMapsLength - 1); },
+        RefusalCase{"inside_first_trailer", [] { return CutWhere(kTwoMaps, [](auto& b) { return b.MapOffset(1) - 1; }); },
                     Kind::LoadFailed, 62},
-        RefusalCase{"inside_last_map", [] { return CutAt(kTwoMaps, kTwoMapsStart + kTwoMapsLength + 20); },
+        RefusalCase{"inside_last_map", [] { return CutWhere(kTwoMaps, [](auto& b) { return b.MapOffset(1) + 20; }); },
                     Kind::LoadFailed, 62},
         RefusalCase{"one_byte_short_of_last_trailer",
-                    [] { return CutAt(kTwoMaps, kTwoMapsStart + 2 * kTwoMapsLength - 1); }, Kind::LoadFailed, 62},
+                    [] { return CutWhere(kTwoMaps, [](auto& b) { return b.MapsEnd() - 1; }); }, Kind::LoadFailed, 62},
         RefusalCase{"v39_one_byte_short_of_its_map",
-                    [] { return CutAt({.Version = 39, .TileCount = 4}, 13446 + 13 * 4 - 1); }, Kind::LoadFailed, 62}),
+                    [] { return CutWhere({.Version = 39, .TileCount = 4}, [](auto& b) { return b.MapsEnd() - 1; }); },
+                    Kind::LoadFailed, 62}),
     testing::ByName());
 
 TEST(LoadRefusalTest, MissingFileIsNotFoundAndIsNotCreated) {
   testing::TempDir dir;
   const auto path = dir / "missing.sav";
   SaveFile save;
-  const LoadOutcome outcome = save.OpenSave(path.string());
+  const LoadOutcome outcome = save.OpenSave(path);
   EXPECT_EQ(outcome.Result, Kind::LoadFailed);
   EXPECT_EQ(outcome.Problem.Number, 53);
   EXPECT_FALSE(std::filesystem::exists(path));
@@ -166,7 +170,7 @@ TEST(LoadRefusalTest, PathsThatAreNotOrdinaryFilesAreRefusedWithoutWaiting) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const auto& path : {dir.Path(), fifo, std::filesystem::path("/dev/null")}) {
     SaveFile save;
-    const LoadOutcome outcome = save.OpenSave(path.string());
+    const LoadOutcome outcome = save.OpenSave(path);
     EXPECT_EQ(outcome.Result, Kind::LoadFailed) << path;
     EXPECT_EQ(outcome.Problem.Number, 76) << path;
     EXPECT_FALSE(save.IsHeld());
@@ -185,11 +189,28 @@ TEST(LoadRefusalTest, FileThatCannotBeOpenedForWritingIsRefusedWithTheSystemsRea
     if (::access(path.c_str(), R_OK) != 0) GTEST_SKIP() << "no read-only file to try as root";
   }
   SaveFile save;
-  const LoadOutcome outcome = save.OpenSave(path.string());
+  const LoadOutcome outcome = save.OpenSave(path);
   EXPECT_EQ(outcome.Result, Kind::LoadFailed);
   EXPECT_EQ(outcome.Problem.Number, 70);
   EXPECT_NE(outcome.Problem.Description.find("Permission denied"), std::string::npos) << outcome.Problem.Description;
   EXPECT_FALSE(save.IsHeld());
+}
+
+TEST(LoadRefusalTest, AFailingDiskIsReportedWithTheSystemsReason) {
+  const testing::SaveOnDisk file({.Version = 49, .ExtraMaps = 1});
+  for (const bool failLength : {false, true}) {
+    auto plan = std::make_shared<testing::FaultPlan>();
+    plan->FailReads = !failLength;
+    plan->FailLength = failLength;
+    SaveFile save(std::make_shared<testing::FaultyOpener>(plan));
+    const LoadOutcome outcome = save.OpenSave(file.Path());
+    EXPECT_EQ(outcome.Result, Kind::LoadFailed);
+    EXPECT_EQ(outcome.Problem.Number, 57);
+    EXPECT_EQ(outcome.Problem.Description, "The file could not be read: Input/output error.");
+    EXPECT_FALSE(save.IsHeld());
+    EXPECT_EQ(plan->OpenFiles, 0);
+    EXPECT_EQ(file.OnDisk(), file.Original());
+  }
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 // Files that load: where the maps are found and how many there are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "savefile/save_file.h"
 #include "support/case_name.h"
-#include "support/save_builder.h"
-#include "support/temp_dir.h"
+#include "support/save_on_disk.h"
 
 namespace tilewright {
 namespace {
 
-using testing::BuildSave;
 using testing::SaveShape;
 
 struct LoadCase {
@@ -23,30 +24,33 @@ class LoadsTest : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadsTest, FindsEveryMapWhereTheVersionPutsIt) {
   const LoadCase& c = GetParam();
-  testing::TempDir dir;
-  const auto built = BuildSave(c.Shape);
-  const auto path = dir / "game.sav";
-  testing::WriteBytes(path, built.Bytes);
+  const testing::SaveOnDisk file(c.Shape);
+  const testing::BuiltSave& built = file.Built();
 
   SaveFile save;
-  const LoadOutcome outcome = save.OpenSave(path.string());
+  const LoadOutcome outcome = save.OpenSave(file.Path());
   ASSERT_EQ(outcome.Result, LoadOutcome::Kind::Loaded) << outcome.Problem.Description;
   EXPECT_EQ(outcome.MapCount, c.ExpectedMaps);
   EXPECT_EQ(save.FileVersion(), c.Shape.Version);
   EXPECT_EQ(save.MapDataPos(), c.ExpectedMapDataPos);
-  EXPECT_EQ(save.MapDataPos() - 1, built.FirstMapOffset);
-  ASSERT_EQ(save.Maps().size(), static_cast<std::size_t>(c.ExpectedMaps));
+  ASSERT_EQ(save.MapCount(), static_cast<std::size_t>(c.ExpectedMaps));
+  ASSERT_EQ(save.TileCount(), static_cast<std::size_t>(c.Shape.TileCount));
 
-  for (std::size_t k = 0; k < save.Maps().size(); ++k) {
-    const MapData& map = save.Maps()[k];
-    ASSERT_EQ(map.OpaqueBlock.size(), static_cast<std::size_t>(7 * c.Shape.TileCount));
-    ASSERT_EQ(map.Tiles.size(), static_cast<std::size_t>(c.Shape.TileCount));
-    const auto mapStart = built.Bytes.begin() + built.MapOffset(static_cast<std::int64_t>(k));
-    EXPECT_TRUE(std::equal(map.OpaqueBlock.begin(), map.OpaqueBlock.end(), mapStart)) << "map " << k;
-    const auto tiles = TileBytes(map.Tiles);
-    EXPECT_TRUE(std::equal(tiles.begin(), tiles.end(), mapStart + 7 * c.Shape.TileCount)) << "map " << k;
-    EXPECT_EQ(map.Tiles.back().Improvements,
-              built.Bytes[built.ImprovementsOffset(static_cast<std::int64_t>(k), c.Shape.TileCount - 1)]);
+  const auto byteAt = [&](std::int64_t offset) { return built.Bytes[static_cast<std::size_t>(offset)]; };
+  for (std::size_t k = 0; k < save.MapCount(); ++k) {
+    const auto map = static_cast<std::int64_t>(k);
+    const std::span<const std::uint8_t> opaque = save.OpaqueBlock(k);
+    ASSERT_EQ(opaque.size(), static_cast<std::size_t>(7 * c.Shape.TileCount));
+    EXPECT_TRUE(std::equal(opaque.begin(), opaque.end(), built.Bytes.begin() + built.MapOffset(map))) << "map " << k;
+    const ConstMapTiles tiles = std::as_const(save).Tiles(k);
+    ASSERT_EQ(tiles.size(), static_cast<std::size_t>(c.Shape.TileCount));
+    for (std::size_t g = 0; g < tiles.size(); ++g) {
+      const std::int64_t at = built.TileOffset(map, static_cast<std::int64_t>(g));
+      const TileRecord tile = tiles[g];
+      const std::array<std::uint8_t, 6> record = {tile.Terrain, tile.Improvements, tile.Rest[0],
+                                                  tile.Rest[1], tile.Rest[2],      tile.Rest[3]};
+      for (std::size_t i = 0; i < 6; ++i) ASSERT_EQ(record[i], byteAt(at + static_cast<std::int64_t>(i))) << "map " << k << " tile " << g;
+    }
   }
 }
 
@@ -70,11 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadTest, LargestMapCountLoadsWhenTheFileHoldsEveryMap) {
   // 32766 extra maps is the most whose count still fits in 16 bits.
-  testing::TempDir dir;
-  const auto built = BuildSave({.Version = 49, .TileCount = 1, .ExtraMaps = 32766, .BytesAfter = 0});
-  testing::WriteBytes(dir / "many.sav", built.Bytes);
+  const testing::SaveOnDisk file({.Version = 49, .TileCount = 1, .ExtraMaps = 32766, .BytesAfter = 0});
   SaveFile save;
-  const LoadOutcome outcome = save.OpenSave((dir / "many.sav").string());
+  const LoadOutcome outcome = save.OpenSave(file.Path());
   ASSERT_EQ(outcome.Result, LoadOutcome::Kind::Loaded);
   EXPECT_EQ(outcome.MapCount, 32767);
 }

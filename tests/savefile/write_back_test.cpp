@@ -4,50 +4,54 @@
 #include <functional>
 
 #include "savefile/save_file.h"
-#include "support/faulty_file.h"
 #include "support/case_name.h"
-#include "support/save_builder.h"
-#include "support/temp_dir.h"
+#include "support/faulty_file.h"
+#include "support/save_on_disk.h"
 
 namespace tilewright {
 namespace {
 
-using testing::BuildSave;
 using testing::BuiltSave;
+using testing::SaveOnDisk;
 using testing::SaveShape;
 using Bytes = std::vector<std::uint8_t>;
 
 // Flips some bits of every tile's Improvements in memory and in `expected` alike.
-void EditEveryTile(SaveFile& save, const BuiltSave& built, Bytes& expected) {
-  for (std::size_t k = 0; k < save.Maps().size(); ++k) {
-    auto& tiles = save.Maps()[k].Tiles;
+void EditEveryTile(SaveFile& save, const BuiltSave& built, Bytes& expected, std::uint8_t salt = 0x5A) {
+  for (std::size_t k = 0; k < save.MapCount(); ++k) {
+    const MapTiles tiles = save.Tiles(k);
     for (std::size_t g = 0; g < tiles.size(); ++g) {
-      const auto changed = static_cast<std::uint8_t>(tiles[g].Improvements ^ (0x5A + g));
-      tiles[g].Improvements = changed;
+      const auto changed = static_cast<std::uint8_t>(tiles[g].Improvements ^ (salt + g));
+      tiles.SetImprovements(g, changed);
       expected[built.ImprovementsOffset(static_cast<std::int64_t>(k), static_cast<std::int64_t>(g))] = changed;
     }
   }
 }
 
+void Load(SaveFile& save, const SaveOnDisk& file) {
+  const LoadOutcome outcome = save.OpenSave(file.Path());
+  ASSERT_EQ(outcome.Result, LoadOutcome::Kind::Loaded) << outcome.Problem.Description;
+}
+
 class RoundTripTest : public ::testing::TestWithParam<SaveShape> {};
 
 TEST_P(RoundTripTest, WritesBackOnlyTheImprovementsThatChanged) {
-  testing::TempDir dir;
-  const BuiltSave built = BuildSave(GetParam());
-  const auto path = dir / "game.sav";
-  testing::WriteBytes(path, built.Bytes);
-
+  const SaveOnDisk file(GetParam());
   SaveFile save;
-  ASSERT_EQ(save.OpenSave(path.string()).Result, LoadOutcome::Kind::Loaded);
+  Load(save, file);
   ASSERT_TRUE(save.WriteMaps().Succeeded());
-  EXPECT_EQ(testing::ReadBytes(path), built.Bytes) << "a write-back without edits must change nothing";
+  EXPECT_EQ(file.OnDisk(), file.Original()) << "a write-back without edits must change nothing";
 
-  Bytes expected = built.Bytes;
-  EditEveryTile(save, built, expected);
+  Bytes expected = file.Original();
+  EditEveryTile(save, file.Built(), expected);
   ASSERT_TRUE(save.WriteMaps().Succeeded());
-  EXPECT_EQ(testing::ReadBytes(path), expected);
+  EXPECT_EQ(file.OnDisk(), expected);
   ASSERT_TRUE(save.WriteMaps().Succeeded());
-  EXPECT_EQ(testing::ReadBytes(path), expected) << "a second write-back writes the same bytes";
+  EXPECT_EQ(file.OnDisk(), expected) << "a second write-back writes the same bytes";
+
+  EditEveryTile(save, file.Built(), expected, 0x33);
+  ASSERT_TRUE(save.WriteMaps().Succeeded()) << "what this program wrote is not another program's change";
+  EXPECT_EQ(file.OnDisk(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVersion, RoundTripTest,
@@ -59,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(EveryVersion, RoundTripTest,
                                            SaveShape{.Version = 50, .Count = 0, .TileCount = 2, .ExtraMaps = 5,
                                                      .BytesAfter = 0}));
 
+// Another program's save, made between this program's load and its write-back.
 struct ForeignChange {
   const char* Name;
   std::function<void(Bytes&, const BuiltSave&)> Apply;
@@ -66,59 +71,123 @@ struct ForeignChange {
 
 const SaveShape kTwoMaps{.Version = 49, .Count = 2, .TileCount = 6, .ExtraMaps = 1, .BytesAfter = 9};
 
+const ForeignChange kForeignChanges[] = {
+    {"prefix", [](Bytes& b, const BuiltSave&) { b[100] ^= 1; }},
+    {"version_word", [](Bytes& b, const BuiltSave&) { b[10] ^= 1; }},
+    {"opaque_block", [](Bytes& b, const BuiltSave& s) { b[s.MapOffset(1) + 3] ^= 1; }},
+    {"tile_terrain", [](Bytes& b, const BuiltSave& s) { b[s.TileOffset(0, 5)] ^= 1; }},
+    {"tile_improvements", [](Bytes& b, const BuiltSave& s) { b[s.ImprovementsOffset(1, 0)] ^= 1; }},
+    {"tile_last_byte", [](Bytes& b, const BuiltSave& s) { b[s.TileOffset(1, 5) + 5] ^= 1; }},
+    {"trailer", [](Bytes& b, const BuiltSave& s) { b[s.MapOffset(1) - 1] ^= 1; }},
+    {"longer", [](Bytes& b, const BuiltSave&) { b.push_back(0); }},
+    {"shorter", [](Bytes& b, const BuiltSave&) { b.pop_back(); }},
+    {"cut_inside_maps", [](Bytes& b, const BuiltSave& s) { b.resize(s.MapOffset(1) + 4); }},
+};
+
 class ForeignChangeTest : public ::testing::TestWithParam<ForeignChange> {};
 
 TEST_P(ForeignChangeTest, FileChangedByAnotherProgramIsNotWritten) {
-  testing::TempDir dir;
-  const BuiltSave built = BuildSave(kTwoMaps);
-  const auto path = dir / "game.sav";
-  testing::WriteBytes(path, built.Bytes);
+  const SaveOnDisk file(kTwoMaps);
   SaveFile save;
-  ASSERT_EQ(save.OpenSave(path.string()).Result, LoadOutcome::Kind::Loaded);
-  Bytes unused = built.Bytes;
-  EditEveryTile(save, built, unused);
+  Load(save, file);
+  Bytes unused = file.Original();
+  EditEveryTile(save, file.Built(), unused);
 
-  Bytes newer = built.Bytes;
-  GetParam().Apply(newer, built);
-  testing::WriteBytes(path, newer);
+  Bytes newer = file.Original();
+  GetParam().Apply(newer, file.Built());
+  file.Overwrite(newer);
 
   const WriteOutcome outcome = save.WriteMaps();
   ASSERT_FALSE(outcome.Succeeded());
-  EXPECT_EQ(outcome.Problem->Number, 1001);
+  EXPECT_EQ(outcome.Problem->Kind, FailureKind::ChangedOnDisk);
   EXPECT_NE(outcome.Problem->Description.find("changed by another program"), std::string::npos);
-  EXPECT_EQ(testing::ReadBytes(path), newer);
+  EXPECT_EQ(file.OnDisk(), newer);
   EXPECT_TRUE(save.IsHeld());
 }
 
+INSTANTIATE_TEST_SUITE_P(AnyByteUpToTheLastMap, ForeignChangeTest, ::testing::ValuesIn(kForeignChanges),
+                         testing::ByName());
+
+// Two maps loaded through a file that fails on cue, with every tile's Improvements edited.
+struct EditedThroughFaultyFile {
+  EditedThroughFaultyFile() {
+    Load(save, file);
+    EditEveryTile(save, file.Built(), meant);
+  }
+  // Lets every later write and flush through again.
+  void Mend() const {
+    plan->WritableBytes = std::numeric_limits<std::int64_t>::max();
+    plan->FailFlush = false;
+  }
+
+  const SaveOnDisk file{kTwoMaps};
+  const std::shared_ptr<testing::FaultPlan> plan = std::make_shared<testing::FaultPlan>();
+  SaveFile save{std::make_shared<testing::FaultyOpener>(plan)};
+  Bytes meant = file.Original();  // the file as the edit means it to be
+};
+
+// A write that failed part way leaves some Improvements as they were and some as that write
+// meant them. That is no reason to let any other change through.
+struct ChangeAfterFailedWrite {
+  const char* Name;
+  std::function<void(Bytes& onDisk, const Bytes& meant, const BuiltSave&)> Apply;
+};
+
+class ChangeAfterFailedWriteTest : public ::testing::TestWithParam<ChangeAfterFailedWrite> {};
+
+TEST_P(ChangeAfterFailedWriteTest, IsStillRefused) {
+  EditedThroughFaultyFile edit;
+  // The write stops inside the first map's tiles: some of them have their new Improvements.
+  edit.plan->WritableBytes = 7 * 6 + 6 * 3;
+  ASSERT_FALSE(edit.save.WriteMaps().Succeeded());
+  Bytes newer = edit.file.OnDisk();
+  ASSERT_NE(newer, edit.file.Original()) << "the failed write should have reached the disk in part";
+  GetParam().Apply(newer, edit.meant, edit.file.Built());
+  edit.file.Overwrite(newer);
+
+  edit.Mend();
+  const WriteOutcome outcome = edit.save.WriteMaps();
+  ASSERT_FALSE(outcome.Succeeded());
+  EXPECT_EQ(outcome.Problem->Kind, FailureKind::ChangedOnDisk);
+  EXPECT_EQ(edit.file.OnDisk(), newer);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    AnyByteUpToTheLastMap, ForeignChangeTest,
+    AnyOtherChange, ChangeAfterFailedWriteTest,
     ::testing::Values(
-        ForeignChange{"prefix", [](Bytes& b, const BuiltSave&) { b[100] ^= 1; }},
-        ForeignChange{"version_word", [](Bytes& b, const BuiltSave&) { b[10] ^= 1; }},
-        ForeignChange{"opaque_block", [](Bytes& b, const BuiltSave& s) { b[s.MapOffset(1) + 3] ^= 1; }},
-        ForeignChange{"tile_terrain", [](Bytes& b, const BuiltSave& s) { b[s.TileOffset(0, 5)] ^= 1; }},
-        ForeignChange{"tile_improvements", [](Bytes& b, const BuiltSave& s) { b[s.ImprovementsOffset(1, 0)] ^= 1; }},
-        ForeignChange{"tile_last_byte", [](Bytes& b, const BuiltSave& s) { b[s.TileOffset(1, 5) + 5] ^= 1; }},
-        ForeignChange{"trailer", [](Bytes& b, const BuiltSave& s) { b[s.MapOffset(1) - 1] ^= 1; }},
-        ForeignChange{"longer", [](Bytes& b, const BuiltSave&) { b.push_back(0); }},
-        ForeignChange{"shorter", [](Bytes& b, const BuiltSave&) { b.pop_back(); }},
-        ForeignChange{"cut_inside_maps", [](Bytes& b, const BuiltSave& s) { b.resize(s.MapOffset(1) + 4); }}),
+        ChangeAfterFailedWrite{"prefix", [](Bytes& b, const Bytes&, const BuiltSave&) { b[200] ^= 1; }},
+        ChangeAfterFailedWrite{"terrain_of_a_tile_written",
+                               [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.TileOffset(0, 1)] ^= 1; }},
+        ChangeAfterFailedWrite{"opaque_block_of_a_map_not_reached",
+                               [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.MapOffset(1) + 1] ^= 1; }},
+        ChangeAfterFailedWrite{"improvements_no_write_meant",
+                               [](Bytes& b, const Bytes& meant, const BuiltSave& s) {
+                                 // Neither the value it had nor the one the failed write meant.
+                                 const auto at = s.ImprovementsOffset(0, 1);
+                                 std::uint8_t other = 0;
+                                 while (other == s.Bytes[at] || other == meant[at]) ++other;
+                                 b[at] = other;
+                               }},
+        ChangeAfterFailedWrite{"improvements_meant_for_another_tile",
+                               [](Bytes& b, const Bytes& meant, const BuiltSave& s) {
+                                 // Tile 4 of map 1 gets what the failed write meant for tile 5.
+                                 const auto at = s.ImprovementsOffset(1, 4);
+                                 b[at] = meant[s.ImprovementsOffset(1, 5)];
+                               }},
+        ChangeAfterFailedWrite{"longer", [](Bytes& b, const Bytes&, const BuiltSave&) { b.push_back(1); }}),
     testing::ByName());
 
 TEST(WriteBackTest, BytesAfterTheLastMapMayChangeAndAreKept) {
-  testing::TempDir dir;
-  const BuiltSave built = BuildSave(kTwoMaps);
-  const auto path = dir / "game.sav";
-  testing::WriteBytes(path, built.Bytes);
+  const SaveOnDisk file(kTwoMaps);
   SaveFile save;
-  ASSERT_EQ(save.OpenSave(path.string()).Result, LoadOutcome::Kind::Loaded);
+  Load(save, file);
 
-  Bytes expected = built.Bytes;
+  Bytes expected = file.Original();
   expected.back() ^= 0xFF;
-  testing::WriteBytes(path, expected);
-  EditEveryTile(save, built, expected);
+  file.Overwrite(expected);
+  EditEveryTile(save, file.Built(), expected);
   ASSERT_TRUE(save.WriteMaps().Succeeded());
-  EXPECT_EQ(testing::ReadBytes(path), expected);
+  EXPECT_EQ(file.OnDisk(), expected);
 }
 
 struct WriteFault {
@@ -130,30 +199,21 @@ struct WriteFault {
 class WriteFaultTest : public ::testing::TestWithParam<WriteFault> {};
 
 TEST_P(WriteFaultTest, FailedWriteIsReportedAndALaterWriteCompletesIt) {
-  testing::TempDir dir;
-  const BuiltSave built = BuildSave(kTwoMaps);
-  const auto path = dir / "game.sav";
-  testing::WriteBytes(path, built.Bytes);
-  auto plan = std::make_shared<testing::FaultPlan>();
-  SaveFile save(std::make_shared<testing::FaultyOpener>(plan));
-  ASSERT_EQ(save.OpenSave(path.string()).Result, LoadOutcome::Kind::Loaded);
-  Bytes expected = built.Bytes;
-  EditEveryTile(save, built, expected);
-
-  plan->WritableBytes = GetParam().WritableBytes;
-  plan->FailFlush = GetParam().FailFlush;
-  const WriteOutcome failed = save.WriteMaps();
+  EditedThroughFaultyFile edit;
+  edit.plan->WritableBytes = GetParam().WritableBytes;
+  edit.plan->FailFlush = GetParam().FailFlush;
+  const WriteOutcome failed = edit.save.WriteMaps();
   ASSERT_FALSE(failed.Succeeded());
   EXPECT_EQ(failed.Problem->Number, 61);
-  EXPECT_NE(failed.Problem->Description.find(GetParam().FailFlush ? "Input/output error" : "No space left"),
-            std::string::npos)
-      << failed.Problem->Description;
-  EXPECT_EQ(testing::ReadBytes(path).size(), built.Bytes.size()) << "a write-back never changes the length";
+  EXPECT_EQ(failed.Problem->Description,
+            std::string("The file could not be written; it may now be only partly saved: ") +
+                (GetParam().FailFlush ? "Input/output error." : "No space left on device."));
+  EXPECT_EQ(edit.file.OnDisk().size(), edit.file.Original().size()) << "a write-back never changes the length";
 
   // Once the device works again, the next write-back is not mistaken for a foreign change.
-  *plan = testing::FaultPlan{.OpenFiles = plan->OpenFiles};
-  ASSERT_TRUE(save.WriteMaps().Succeeded());
-  EXPECT_EQ(testing::ReadBytes(path), expected);
+  edit.Mend();
+  ASSERT_TRUE(edit.save.WriteMaps().Succeeded());
+  EXPECT_EQ(edit.file.OnDisk(), edit.meant);
 }
 
 // kTwoMaps has maps of 7 * 6 opaque bytes and 6 * 6 tile bytes.
@@ -165,11 +225,38 @@ INSTANTIATE_TEST_SUITE_P(AtEveryStage, WriteFaultTest,
                                            WriteFault{"flush", std::numeric_limits<std::int64_t>::max(), true}),
                          testing::ByName());
 
+TEST(WriteBackTest, TwoFailedWritesThenOneThatWorks) {
+  EditedThroughFaultyFile edit;
+  edit.plan->WritableBytes = 7 * 6 + 6 * 5;
+  ASSERT_FALSE(edit.save.WriteMaps().Succeeded());
+  EditEveryTile(edit.save, edit.file.Built(), edit.meant, 0x22);
+  edit.plan->WritableBytes = edit.plan->BytesWritten + 7 * 6 + 6 * 2;
+  ASSERT_FALSE(edit.save.WriteMaps().Succeeded());
+
+  edit.Mend();
+  ASSERT_TRUE(edit.save.WriteMaps().Succeeded());
+  EXPECT_EQ(edit.file.OnDisk(), edit.meant);
+}
+
+TEST(WriteBackTest, AFailedReadBackIsReportedAndNothingIsWritten) {
+  for (const bool failLength : {false, true}) {
+    EditedThroughFaultyFile edit;
+    edit.plan->FailReads = !failLength;
+    edit.plan->FailLength = failLength;
+    const WriteOutcome outcome = edit.save.WriteMaps();
+    ASSERT_FALSE(outcome.Succeeded());
+    EXPECT_EQ(outcome.Problem->Number, 57);
+    EXPECT_EQ(outcome.Problem->Description, "The file could not be read: Input/output error.");
+    EXPECT_EQ(edit.plan->BytesWritten, 0);
+    EXPECT_EQ(edit.file.OnDisk(), edit.file.Original());
+  }
+}
+
 TEST(WriteBackTest, WithoutAHeldFileNothingIsWrittenAndTheCallerIsTold) {
   SaveFile save;
   const WriteOutcome outcome = save.WriteMaps();
   ASSERT_FALSE(outcome.Succeeded());
-  EXPECT_EQ(outcome.Problem->Number, 1002);
+  EXPECT_EQ(outcome.Problem->Kind, FailureKind::NoFileHeld);
 }
 
 }  // namespace

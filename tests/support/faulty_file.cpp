@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "savefile/disk_file.h"
+
 namespace tilewright::testing {
 namespace {
 
@@ -13,10 +15,18 @@ class FaultyFile final : public ByteFile {
   }
   ~FaultyFile() override { --plan_->OpenFiles; }
 
-  IoStatus Length(std::int64_t& length) override { return real_->Length(length); }
-  IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) override { return real_->ReadAt(offset, into); }
+  IoStatus Length(std::int64_t& length) override {
+    if (plan_->FailLength) return IoStatus::Error("Input/output error");
+    return real_->Length(length);
+  }
+
+  IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) override {
+    if (plan_->FailReads) return IoStatus::Error("Input/output error");
+    return real_->ReadAt(offset, into);
+  }
 
   IoStatus WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) override {
+    if (plan_->BeforeWrite) plan_->BeforeWrite();
     const std::int64_t room = std::max<std::int64_t>(plan_->WritableBytes - plan_->BytesWritten, 0);
     const auto size = static_cast<std::int64_t>(from.size());
     const auto allowed = static_cast<std::size_t>(std::min(room, size));
@@ -40,8 +50,11 @@ class FaultyFile final : public ByteFile {
 
 }  // namespace
 
-OpenResult FaultyOpener::Open(const std::string& path) {
-  OpenResult opened = DiskFileOpener()->Open(path);
+FaultyOpener::FaultyOpener(std::shared_ptr<FaultPlan> plan, std::shared_ptr<FileOpener> files)
+    : plan_(std::move(plan)), files_(files ? std::move(files) : DiskFileOpener()) {}
+
+OpenResult FaultyOpener::Open(const std::filesystem::path& path) {
+  OpenResult opened = files_->Open(path);
   if (opened.File) opened.File = std::make_unique<FaultyFile>(std::move(opened.File), plan_);
   return opened;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -15,19 +16,25 @@ struct FaultPlan {
   // still puts its bytes up to the limit on disk, as a full disk would.
   std::int64_t WritableBytes = std::numeric_limits<std::int64_t>::max();
   bool FailFlush = false;
+  bool FailReads = false;   // every read fails, as a failing disk's would
+  bool FailLength = false;  // asking for the file's length fails
+  // Runs before each write reaches the file, so a test can see the state the program is in then.
+  std::function<void()> BeforeWrite;
 
   std::int64_t BytesWritten = 0;
   int OpenFiles = 0;
 };
 
-// Opens real files on disk, and makes them fail as the plan says.
+// Opens files through another opener (real files on disk unless told otherwise), and makes
+// them fail as the plan says.
 class FaultyOpener final : public FileOpener {
  public:
-  explicit FaultyOpener(std::shared_ptr<FaultPlan> plan) : plan_(std::move(plan)) {}
-  OpenResult Open(const std::string& path) override;
+  explicit FaultyOpener(std::shared_ptr<FaultPlan> plan, std::shared_ptr<FileOpener> files = nullptr);
+  OpenResult Open(const std::filesystem::path& path) override;
 
  private:
   std::shared_ptr<FaultPlan> plan_;
+  std::shared_ptr<FileOpener> files_;
 };
 
 }  // namespace tilewright::testing

@@ -118,7 +118,7 @@ TEST_F(LoadCommandTest, LoadingTheShownFileAgainReadsItAsItNowIsOnDisk) {
 
   Browse(path);
   EXPECT_EQ(TabMaps()->count(), 4);
-  EXPECT_EQ(window_->Save().Maps().size(), 4u);
+  EXPECT_EQ(window_->Save().MapCount(), 4u);
   EXPECT_EQ(faults_->OpenFiles, 1);
   EXPECT_EQ(window_->MapRequests().Record(1), MapSettings{}) << "a load empties the records";
   EXPECT_EQ(Selected(LstApply()), "");

@@ -29,10 +29,10 @@ TEST_F(MapRequestsTest, OneMapRecordsClicksAndComboChoicesInRecordOne) {
   EXPECT_EQ(records.Record(1).ImproveList, "2.13");
 
   ChooseInCombo(1);
-  EXPECT_EQ(records.Record(1).AddRemove, kRemove);
+  EXPECT_EQ(records.Record(1).AddRemove, AddOrRemove::Remove);
   EXPECT_EQ(LblToFrom()->text(), QStringLiteral("from all ..."));
   ChooseInCombo(0);
-  EXPECT_EQ(records.Record(1).AddRemove, kAdd);
+  EXPECT_EQ(records.Record(1).AddRemove, AddOrRemove::Add);
   EXPECT_EQ(LblToFrom()->text(), QStringLiteral("to all ..."));
   for (int other = 2; other <= 4; ++other) EXPECT_EQ(records.Record(other), MapSettings{});
 }
@@ -44,7 +44,7 @@ TEST_F(MapRequestsTest, TabsKeepEachMapsRequestApart) {
   ClickRow(LstApply(), 1);
   ClickRow(LstImprove(), 10);
   ClickRow(LstImprove(), 11, Qt::ControlModifier);
-  const MapSettings first{kAdd, "1", "10.11"};
+  const MapSettings first{AddOrRemove::Add, "1", "10.11"};
   EXPECT_EQ(records.Record(1), first);
 
   ClickTab(2);
@@ -53,7 +53,7 @@ TEST_F(MapRequestsTest, TabsKeepEachMapsRequestApart) {
   ChooseInCombo(1);
   ClickRow(LstApply(), 10);
   ClickRow(LstImprove(), 21);
-  const MapSettings second{kRemove, "10", "21"};
+  const MapSettings second{AddOrRemove::Remove, "10", "21"};
   EXPECT_EQ(records.Record(2), second);
   EXPECT_EQ(records.Record(1), first) << "changes under Map 2 go to record 2 only";
 

@@ -21,10 +21,10 @@ TEST(LoadMessageTest, OneMessagePerOutcome) {
             QStringLiteral("world.sav is not a valid Civilization II savegame or scenario."));
   EXPECT_EQ(LoadMessage(name, LoadOutcome::UnknownVersion()),
             QStringLiteral("world.sav has an unknown Civilization II version number."));
-  EXPECT_EQ(LoadMessage(name, LoadOutcome::Failed({53, "File not found."})), QStringLiteral("world.sav was not found."));
-  EXPECT_EQ(LoadMessage(name, LoadOutcome::Failed({62, "The file ends too early."})),
+  EXPECT_EQ(LoadMessage(name, LoadOutcome::Failed({FailureKind::NotFound, 53, "File not found."})), QStringLiteral("world.sav was not found."));
+  EXPECT_EQ(LoadMessage(name, LoadOutcome::Failed({FailureKind::EndsTooEarly, 62, "The file ends too early."})),
             QStringLiteral("An unexpected error (#62) occurred while loading world.sav.\n\nThe file ends too early."));
-  EXPECT_EQ(LoadMessage(name, LoadOutcome::Failed({-5, ""})),
+  EXPECT_EQ(LoadMessage(name, LoadOutcome::Failed({FailureKind::ReadError, -5, ""})),
             QStringLiteral("An unexpected error (#-5) occurred while loading world.sav.\n\n"));
   EXPECT_EQ(LoadMessage(QString(), LoadOutcome::NotValid()),
             QStringLiteral(" is not a valid Civilization II savegame or scenario."));
@@ -33,7 +33,7 @@ TEST(LoadMessageTest, OneMessagePerOutcome) {
 TEST(LoadMessageTest, RefusalsOfTheWindowAndFailedSaves) {
   EXPECT_EQ(TooManyMapsMessage(QStringLiteral("big.scn"), 5),
             QStringLiteral("big.scn holds 5 maps; Tilewright edits files of at most four maps."));
-  EXPECT_EQ(SaveFailureMessage(QStringLiteral("world.sav"), {61, "The file could not be written: Disk full."}),
+  EXPECT_EQ(SaveFailureMessage(QStringLiteral("world.sav"), {FailureKind::WriteError, 61, "The file could not be written: Disk full."}),
             QStringLiteral("An unexpected error (#61) occurred while saving world.sav.\n\n"
                            "The file could not be written: Disk full."));
 }

@@ -44,7 +44,7 @@ class CursorProbeOpener final : public FileOpener {
  public:
   CursorProbeOpener(std::shared_ptr<WindowLog> log, std::shared_ptr<FaultPlan> faults)
       : log_(std::move(log)), files_(std::move(faults)) {}
-  OpenResult Open(const std::string& path) override {
+  OpenResult Open(const std::filesystem::path& path) override {
     log_->BusyWhileOpening.push_back(BusyCursorShown());
     return files_.Open(path);
   }

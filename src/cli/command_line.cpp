@@ -1,0 +1,169 @@
+#include "cli/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "editing/row_names.h"
+
+namespace tilewright::cli {
+namespace {
+
+struct Option {
+  std::string_view Name;
+  bool TakesValue;
+};
+
+// Reads GNU-style arguments: options anywhere, "--name value" or "--name=value", and "--"
+// before file names that begin with a hyphen. `onOption` returns an error text or nothing.
+using OptionHandler = std::function<std::string(std::string_view name, const std::string& value)>;
+
+Parsed Scan(const std::vector<std::string>& arguments, std::initializer_list<Option> options,
+            std::vector<std::string>& files, const OptionHandler& onOption) {
+  Parsed parsed;
+  bool onlyFiles = false;
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string& argument = arguments[at];
+    if (onlyFiles || argument.size() < 2 || argument[0] != '-') {
+      files.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      onlyFiles = true;
+      continue;
+    }
+    if (argument == "--help" || argument == "-h") {
+      parsed.Help = true;
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = std::string_view(argument).substr(0, equals);
+    const Option* option = nullptr;
+    for (const Option& known : options) {
+      if (known.Name == name) option = &known;
+    }
+    if (option == nullptr) {
+      if (parsed.Error.empty()) parsed.Error = "unknown option '" + std::string(name) + "'";
+      continue;
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      if (!option->TakesValue) {
+        if (parsed.Error.empty()) parsed.Error = "'" + std::string(name) + "' takes no value";
+        continue;
+      }
+      value = argument.substr(equals + 1);
+    } else if (option->TakesValue) {
+      if (at + 1 == arguments.size()) {
+        if (parsed.Error.empty()) parsed.Error = "'" + std::string(name) + "' needs a value";
+        continue;
+      }
+      value = arguments[++at];
+    }
+    if (std::string error = onOption(name, value); !error.empty() && parsed.Error.empty()) {
+      parsed.Error = std::move(error);
+    }
+  }
+  if (parsed.Error.empty() && files.empty()) parsed.Error = "no FILE given";
+  return parsed;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// Splits a comma-separated value and hands on each item; an error text for an empty item.
+std::string EachItem(std::string_view option, std::string_view value,
+                     const std::function<std::string(std::string_view item)>& onItem) {
+  if (Trimmed(value).empty()) return "'" + std::string(option) + "' needs a value";
+  while (true) {
+    const std::size_t comma = value.find(',');
+    const std::string_view item = Trimmed(value.substr(0, comma));
+    if (item.empty()) return "'" + std::string(option) + "' has an empty name in its list";
+    if (std::string error = onItem(item); !error.empty()) return error;
+    if (comma == std::string_view::npos) return {};
+    value.remove_prefix(comma + 1);
+  }
+}
+
+std::string JoinedTexts(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) {
+    if (!joined.empty()) joined += ", ";
+    joined += text;
+  }
+  return joined;
+}
+
+std::string AddRows(std::string_view option, std::string_view value, std::set<int>& rows, bool improvements) {
+  return EachItem(option, value, [&](std::string_view name) -> std::string {
+    const std::optional<int> row = improvements ? ApplyRowNamed(name) : ImproveRowNamed(name);
+    if (row) {
+      rows.insert(*row);
+      return {};
+    }
+    if (improvements) {
+      return "unknown improvement '" + std::string(name) +
+             "'; the improvements are: " + JoinedTexts(AllApplyRows());
+    }
+    return "unknown kind of tile '" + std::string(name) +
+           "'; the kinds are: " + JoinedTexts(AllImproveRows());
+  });
+}
+
+std::string AddMaps(std::string_view value, std::set<int>& maps) {
+  return EachItem("--map", value, [&](std::string_view item) -> std::string {
+    int number = 0;
+    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
+    if (error != std::errc() || end != item.data() + item.size() || number < 1) {
+      return "'--map' takes map numbers from 1, not '" + std::string(item) + "'";
+    }
+    maps.insert(number);
+    return {};
+  });
+}
+
+}  // namespace
+
+Parsed ParseInfo(const std::vector<std::string>& arguments, InfoRequest& request) {
+  return Scan(arguments, {{"--json", false}}, request.Files, [&](std::string_view, const std::string&) {
+    request.Json = true;
+    return std::string();
+  });
+}
+
+Parsed ParseEdit(const std::vector<std::string>& arguments, EditRequest& request) {
+  bool add = false;
+  bool remove = false;
+  bool on = false;
+  Parsed parsed = Scan(
+      arguments, {{"--add", true}, {"--remove", true}, {"--on", true}, {"--map", true}, {"--dry-run", false}},
+      request.Files, [&](std::string_view name, const std::string& value) -> std::string {
+        if (name == "--add" || name == "--remove") {
+          (name == "--add" ? add : remove) = true;
+          return AddRows(name, value, request.ApplyRows, true);
+        }
+        if (name == "--on") {
+          on = true;
+          return AddRows(name, value, request.ImproveRows, false);
+        }
+        if (name == "--map") return AddMaps(value, request.Maps);
+        request.DryRun = true;
+        return {};
+      });
+  if (!parsed.Error.empty()) return parsed;
+  if (add && remove) {
+    parsed.Error = "'--add' and '--remove' cannot be given together";
+  } else if (!add && !remove) {
+    parsed.Error = "say what to do: '--add IMPROVEMENTS' or '--remove IMPROVEMENTS'";
+  } else if (!on) {
+    parsed.Error = "say on which tiles: '--on KINDS'";
+  }
+  request.Choice = remove ? AddOrRemove::Remove : AddOrRemove::Add;
+  return parsed;
+}
+
+}  // namespace tilewright::cli

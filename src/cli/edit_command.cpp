@@ -1,0 +1,154 @@
+#include "cli/edit_command.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "cli/command_line.h"
+#include "cli/exit_codes.h"
+#include "cli/help_text.h"
+#include "cli/platform.h"
+#include "cli/report.h"
+#include "editing/apply.h"
+#include "editing/improvement_rows.h"
+#include "editing/index_list.h"
+#include "editing/row_names.h"
+#include "savefile/outcome_messages.h"
+
+namespace tilewright::cli {
+namespace {
+
+std::string HoldsMaps(std::string_view name, std::size_t maps) {
+  std::string text(name);
+  text += " holds ";
+  text += std::to_string(maps);
+  text += maps == 1 ? " map" : " maps";
+  return text;
+}
+
+// The first row asked for that the file's list does not offer.
+std::optional<std::string> RowNotOffered(const std::set<int>& rows, std::size_t offered,
+                                         const std::vector<std::string>& texts) {
+  for (int row : rows) {
+    if (static_cast<std::size_t>(row) >= offered) return texts[static_cast<std::size_t>(row)];
+  }
+  return std::nullopt;
+}
+
+// Why the request cannot be carried out on this file as asked, if it cannot. Then nothing of it
+// is carried out.
+std::optional<std::string> Refusal(const EditRequest& request, std::string_view name, std::size_t maps) {
+  const auto number = static_cast<std::int16_t>(maps);
+  std::optional<std::string> row = RowNotOffered(request.ApplyRows, ApplyRowTexts(number).size(), AllApplyRows());
+  if (!row) row = RowNotOffered(request.ImproveRows, ImproveRowTexts(number).size(), AllImproveRows());
+  if (row) return HoldsMaps(name, maps) + "; " + *row + " is offered only for files of more than one map.";
+
+  for (int map : request.Maps) {
+    if (static_cast<std::size_t>(map) > maps) {
+      return HoldsMaps(name, maps) + "; it has no map " + std::to_string(map) + ".";
+    }
+    if (map > kMostMaps) {
+      static_assert(kMostMaps == 4, "the message spells the limit out");
+      return HoldsMaps(name, maps) + "; Tilewright edits the first four only, so map " + std::to_string(map) +
+             " cannot be edited.";
+    }
+  }
+  return std::nullopt;
+}
+
+// The maps the request is for, numbered from 1.
+std::vector<int> MapsAskedFor(const EditRequest& request, std::size_t maps) {
+  if (!request.Maps.empty()) return {request.Maps.begin(), request.Maps.end()};
+  std::vector<int> every;
+  for (int map = 1; map <= static_cast<int>(std::min<std::size_t>(maps, kMostMaps)); ++map) every.push_back(map);
+  return every;
+}
+
+std::string IndexListOf(const std::set<int>& rows, std::size_t rowCount) {
+  return BuildIndexList(static_cast<int>(rowCount), [&rows](int row) { return rows.contains(row); });
+}
+
+// The request as the window would hold it after the same selections, in the records of the
+// maps asked for; the other records stay empty, and an empty record changes no tile.
+Settings SettingsFor(const EditRequest& request, const std::vector<int>& maps, std::size_t mapCount) {
+  const auto number = static_cast<std::int16_t>(mapCount);
+  const MapSettings record{request.Choice, IndexListOf(request.ApplyRows, ApplyRowTexts(number).size()),
+                           IndexListOf(request.ImproveRows, ImproveRowTexts(number).size())};
+  Settings settings;
+  for (int map : maps) settings.Record(map) = record;
+  return settings;
+}
+
+std::string ChangeLine(std::string_view name, int map, std::size_t tiles, bool dryRun) {
+  std::string line(name);
+  line += ": map " + std::to_string(map) + ": " + std::to_string(tiles) + (tiles == 1 ? " tile " : " tiles ");
+  line += dryRun ? "would change" : "changed";
+  return line;
+}
+
+std::string LeftAloneLine(std::string_view name, std::size_t maps) {
+  static_assert(kMostMaps == 4, "the line spells the limit out");
+  std::string line(name);
+  if (maps == kMostMaps + 1) {
+    line += ": map 5: left as it is";
+  } else {
+    line += ": maps 5 to " + std::to_string(maps) + ": left as they are";
+  }
+  return line + "; Tilewright edits the first four maps only";
+}
+
+int EditFile(const EditRequest& request, const std::string& name, std::ostream& out, std::ostream& err,
+             const std::shared_ptr<FileOpener>& files) {
+  SaveFile save(files);
+  const LoadOutcome outcome = save.OpenSave(PathFromArgument(name));
+  if (const std::optional<std::string> message = LoadMessage(name, outcome)) {
+    ReportProblem(err, *message);
+    return kExitFileRefused;
+  }
+  if (const std::optional<std::string> refusal = Refusal(request, name, save.MapCount())) {
+    ReportProblem(err, *refusal);
+    return kExitFileRefused;
+  }
+
+  const std::vector<int> maps = MapsAskedFor(request, save.MapCount());
+  Settings settings = SettingsFor(request, maps, save.MapCount());
+  std::vector<std::size_t> changed;
+  if (request.DryRun) {
+    changed = CountChanges(save, settings, request.Choice);
+  } else {
+    // As the window's Apply: every map's request, then one write-back.
+    changed = ApplyToMaps(save, settings, request.Choice);
+    const WriteOutcome written = save.WriteMaps();
+    if (!written.Succeeded()) {
+      ReportProblem(err, SaveFailureMessage(name, *written.Problem));
+      return kExitWriteFailed;
+    }
+  }
+
+  for (int map : maps) out << ChangeLine(name, map, changed[static_cast<std::size_t>(map - 1)], request.DryRun) << '\n';
+  if (request.Maps.empty() && save.MapCount() > kMostMaps) out << LeftAloneLine(name, save.MapCount()) << '\n';
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunEdit(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+            const std::shared_ptr<FileOpener>& files) {
+  EditRequest request;
+  const Parsed parsed = ParseEdit(arguments, request);
+  if (parsed.Help) {
+    out << HelpText();
+    return kExitOk;
+  }
+  if (!parsed.Error.empty()) {
+    ReportUsageError(err, parsed.Error);
+    return kExitUsage;
+  }
+
+  int code = kExitOk;
+  for (const std::string& name : request.Files) {
+    code = Worse(code, EditFile(request, name, out, err, files));
+  }
+  return code;
+}
+
+}  // namespace tilewright::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tilewright::cli {
+
+// What differs between platforms on a command line, kept in one place. Arguments travel through
+// the program as text in the platform's own encoding for file names: UTF-8 on Windows (read
+// from the wide command line, so that every file name survives), the bytes as given elsewhere.
+
+// The arguments after the program's name.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// The file named by an argument.
+std::filesystem::path PathFromArgument(const std::string& argument);
+
+// The argument that names `path`: the other way round.
+std::string ArgumentFromPath(const std::filesystem::path& path);
+
+// Lets the console show the UTF-8 that the program prints.
+void PrepareConsole();
+
+}  // namespace tilewright::cli

@@ -1,0 +1,216 @@
+// `info` on files made by the test builder: the text and JSON it prints, its messages and exit
+// codes, and that it never writes. Expected censuses are counted by hand from the tiles set.
+#include <gtest/gtest.h>
+
+#include "cli/platform.h"
+#include "cli_fixture.h"
+#include "support/temp_dir.h"
+
+namespace tilewright::testing {
+namespace {
+
+// One map of six tiles: Desert; Grassland with a river flag holding Farmland; Ocean holding
+// Pollution and City Present (Transporter's bits, but a one-map file has no Transporter row);
+// terrain value 14 holding Pollution; Mountains holding Airbase; Mountains holding Unit Present
+// and Road.
+BuiltSave OneMapSave() {
+  return SaveWithTiles({.Version = 39, .Seed = 5},
+                       {{{0x00, 0x00}, {0x12, 0x0C}, {0x0A, 0x82}, {0x0E, 0x80}, {0x05, 0x42}, {0x25, 0x11}}});
+}
+
+constexpr const char* kOneMapText = R"(coast.sav: version 39, 1 map of 6 tiles
+                Map 1
+Tiles by terrain
+  Desert            1
+  Plains            0
+  Grassland         1
+  Forest            0
+  Hills             0
+  Mountains         2
+  Tundra            0
+  Glacier           0
+  Swamp             0
+  Jungle            0
+  Ocean             1
+  Other value       1
+Tiles holding
+  Unit Present      1
+  City Present      2
+  Irrigation        1
+  Mining            1
+  Road              1
+  Railroad          0
+  Fortress          1
+  Pollution         2
+  Farmland          1
+  Airbase           1
+)";
+
+// Two maps of three tiles. Map 1: Plains with Railroad twice, and terrain value 15 with every
+// bit. Map 2: Jungle with nothing, Ocean with a flag holding Transporter, Forest with a unit.
+BuiltSave TwoMapSave() {
+  return SaveWithTiles({.Version = 49, .Count = 2, .Seed = 6},
+                       {{{0x01, 0x20}, {0x01, 0x20}, {0x0F, 0xFF}}, {{0x09, 0x00}, {0x4A, 0x82}, {0x03, 0x01}}});
+}
+
+constexpr const char* kTwoMapText = R"(isles.sav: version 49, 2 maps of 3 tiles each
+                Map 1  Map 2
+Tiles by terrain
+  Desert            0      0
+  Plains            2      0
+  Grassland         0      0
+  Forest            0      1
+  Hills             0      0
+  Mountains         0      0
+  Tundra            0      0
+  Glacier           0      0
+  Swamp             0      0
+  Jungle            0      1
+  Ocean             0      1
+  Other value       1      0
+Tiles holding
+  Unit Present      1      1
+  City Present      1      1
+  Irrigation        1      0
+  Mining            1      0
+  Road              1      0
+  Railroad          3      0
+  Fortress          1      0
+  Pollution         1      1
+  Farmland          1      0
+  Airbase           1      0
+  Transporter       1      1
+)";
+
+constexpr const char* kTwoMapJson = R"([
+  {
+    "file": "isles.sav",
+    "version": 49,
+    "mapCount": 2,
+    "tilesPerMap": 3,
+    "maps": [
+      {
+        "map": 1,
+        "terrain": {"Desert": 0, "Plains": 2, "Grassland": 0, "Forest": 0, "Hills": 0, "Mountains": 0, "Tundra": 0, "Glacier": 0, "Swamp": 0, "Jungle": 0, "Ocean": 0},
+        "otherTerrain": 1,
+        "holding": {"Unit Present": 1, "City Present": 1, "Irrigation": 1, "Mining": 1, "Road": 1, "Railroad": 3, "Fortress": 1, "Pollution": 1, "Farmland": 1, "Airbase": 1, "Transporter": 1}
+      },
+      {
+        "map": 2,
+        "terrain": {"Desert": 0, "Plains": 0, "Grassland": 0, "Forest": 1, "Hills": 0, "Mountains": 0, "Tundra": 0, "Glacier": 0, "Swamp": 0, "Jungle": 1, "Ocean": 1},
+        "otherTerrain": 0,
+        "holding": {"Unit Present": 1, "City Present": 1, "Irrigation": 0, "Mining": 0, "Road": 0, "Railroad": 0, "Fortress": 0, "Pollution": 1, "Farmland": 0, "Airbase": 0, "Transporter": 1}
+      }
+    ]
+  }
+]
+)";
+
+class InfoCommandTest : public ::testing::Test {
+ protected:
+  // Writes a file into the test's folder and returns its path as an argument.
+  std::string Put(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    const auto path = dir_.Path() / cli::PathFromArgument(name);
+    WriteBytes(path, bytes);
+    written_.emplace_back(path, bytes);
+    return cli::ArgumentFromPath(path);
+  }
+  // info reads only: every file is as it was written.
+  void TearDown() override {
+    for (const auto& [path, bytes] : written_) EXPECT_EQ(ReadBytes(path), bytes) << path;
+  }
+  // Runs from the test's folder, so files are named as a user in that folder would name them.
+  CliResult RunHere(std::vector<std::string> arguments) {
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.Path());
+    CliResult result = RunInProcess(arguments);
+    std::filesystem::current_path(before);
+    return result;
+  }
+
+  TempDir dir_;
+  std::vector<std::pair<std::filesystem::path, std::vector<std::uint8_t>>> written_;
+};
+
+TEST_F(InfoCommandTest, PrintsEachFilesCensus) {
+  Put("coast.sav", OneMapSave().Bytes);
+  Put("isles.sav", TwoMapSave().Bytes);
+  struct Case {
+    std::vector<std::string> Arguments;
+    std::string Out;
+  };
+  const Case cases[] = {
+      {{"info", "coast.sav"}, kOneMapText},
+      {{"info", "isles.sav", "coast.sav"}, std::string(kTwoMapText) + "\n" + kOneMapText},
+      {{"info", "--json", "isles.sav"}, kTwoMapJson},
+      {{"info", "isles.sav", "--json"}, kTwoMapJson},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = RunHere(c.Arguments);
+    EXPECT_EQ(result.Code, 0) << c.Arguments.size();
+    EXPECT_EQ(result.Out, c.Out);
+    EXPECT_EQ(result.Err, "");
+  }
+}
+
+TEST_F(InfoCommandTest, ARefusedFileIsToldAndTheOthersAreStillCounted) {
+  Put("coast.sav", OneMapSave().Bytes);
+  Put("notes.txt", {'C', 'I', 'V', 'I', 'L', 'I', 'Z', 'E'});
+  Put("future.sav", BuildSave({.Version = 45}).Bytes);
+  std::vector<std::uint8_t> cut = TwoMapSave().Bytes;
+  cut.resize(cut.size() - 30);
+  Put("cut.sav", cut);
+  const std::vector<std::string> files = {"notes.txt", "coast.sav", "gone.sav", "future.sav", "cut.sav"};
+  const std::string err =
+      "tilewright-cli: notes.txt is not a valid Civilization II savegame or scenario.\n"
+      "tilewright-cli: gone.sav was not found.\n"
+      "tilewright-cli: future.sav has an unknown Civilization II version number.\n"
+      "tilewright-cli: An unexpected error (#62) occurred while loading cut.sav. "
+      "The file ends too early: it is shorter than its own header says.\n";
+
+  std::vector<std::string> arguments = {"info"};
+  arguments.insert(arguments.end(), files.begin(), files.end());
+  CliResult result = RunHere(arguments);
+  EXPECT_EQ(result.Code, 1);
+  EXPECT_EQ(result.Out, kOneMapText);
+  EXPECT_EQ(result.Err, err);
+
+  arguments.push_back("--json");
+  result = RunHere(arguments);
+  EXPECT_EQ(result.Code, 1);
+  EXPECT_EQ(result.Err, err);
+  const std::string out = result.Out;
+  EXPECT_TRUE(out.starts_with("[\n  {\n    \"file\": \"notes.txt\",\n"
+                              "    \"error\": \"notes.txt is not a valid Civilization II savegame or scenario.\"\n"
+                              "  },\n  {\n    \"file\": \"coast.sav\",\n    \"version\": 39,\n"))
+      << out;
+  EXPECT_NE(out.find("  {\n    \"file\": \"gone.sav\",\n    \"error\": \"gone.sav was not found.\"\n  },\n"),
+            std::string::npos);
+  EXPECT_TRUE(out.ends_with("  {\n    \"file\": \"cut.sav\",\n    \"error\": \"An unexpected error (#62) occurred while "
+                            "loading cut.sav.\\n\\nThe file ends too early: it is shorter than its own header "
+                            "says.\"\n  }\n]\n"))
+      << out;
+}
+
+TEST_F(InfoCommandTest, NamesFilesAsTheyWereGiven) {
+  const std::string path = Put("Ägypten 'Nil' {1}.sav", OneMapSave().Bytes);
+  CliResult result = RunInProcess({"info", "--json", path, path + ".old"});
+  EXPECT_EQ(result.Code, 1);
+  std::string escaped;
+  for (char c : path) escaped += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+  EXPECT_TRUE(result.Out.starts_with("[\n  {\n    \"file\": \"" + escaped + "\",\n")) << result.Out;
+  EXPECT_EQ(result.Err, "tilewright-cli: " + path + ".old was not found.\n");
+
+  result = RunHere({"info", "./Ägypten 'Nil' {1}.sav"});
+  EXPECT_EQ(result.Code, 0);
+  EXPECT_TRUE(result.Out.starts_with("./Ägypten 'Nil' {1}.sav: version 39, 1 map of 6 tiles\n")) << result.Out;
+}
+
+TEST_F(InfoCommandTest, ALoneRefusedFileIsStillAnEntryOfTheJsonArray) {
+  const CliResult result = RunHere({"info", "--json", "gone.sav"});
+  EXPECT_EQ(result.Code, 1);
+  EXPECT_EQ(result.Out, "[\n  {\n    \"file\": \"gone.sav\",\n    \"error\": \"gone.sav was not found.\"\n  }\n]\n");
+}
+
+}  // namespace
+}  // namespace tilewright::testing

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "cli/json_text.h"
+
+namespace tilewright::cli {
+namespace {
+
+TEST(JsonStringTest, EscapesWhatJsonNeedsAndKeepsValidUtf8) {
+  struct Case {
+    std::string Text;
+    std::string Json;
+  };
+  const Case cases[] = {
+      {"world.sav", R"("world.sav")"},
+      {"", R"("")"},
+      {"say \"hi\".sav", R"("say \"hi\".sav")"},
+      {"C:\\Games\\world.sav", R"("C:\\Games\\world.sav")"},
+      {"a\nb\tc\rd", R"("a\nb\tc\rd")"},
+      {std::string("\x01\x1f\x7f", 3), R"("\u0001\u001f)" "\x7f\""},
+      {std::string("nul\0byte", 8), R"("nul\u0000byte")"},
+      {"\xC3\x84gypten \xE2\x80\x93 Nil.scn", "\"\xC3\x84gypten \xE2\x80\x93 Nil.scn\""},  // Ägypten – Nil
+      {"\xF0\x9F\x97\xBA.sav", "\"\xF0\x9F\x97\xBA.sav\""},                                // a map emoji
+      // Not UTF-8: each stray byte becomes U+FFFD.
+      {"a\xFF" "b", R"("a\ufffdb")"},
+      {"\xC3", R"("\ufffd")"},                          // cut short
+      {"\xC0\xAF", R"("\ufffd\ufffd")"},                // overlong
+      {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},      // a UTF-16 surrogate
+      {"\xF4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},  // beyond U+10FFFF
+  };
+  for (const Case& c : cases) EXPECT_EQ(JsonString(c.Text), c.Json) << c.Text;
+}
+
+}  // namespace
+}  // namespace tilewright::cli

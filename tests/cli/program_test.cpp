@@ -1,0 +1,62 @@
+// The built program itself, started as a user's shell or script would start it.
+#include <gtest/gtest.h>
+
+#include "cli_fixture.h"
+#include "run_program.h"
+#include "support/temp_dir.h"
+
+namespace tilewright::testing {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramRun Run(const std::vector<std::string>& arguments) {
+    return RunProgram(TILEWRIGHT_CLI_PROGRAM, arguments, scratch_.Path());
+  }
+
+  TempDir scratch_;
+  TempDir files_;
+};
+
+TEST_F(ProgramTest, HelpAndUsageErrors) {
+  ProgramRun run = Run({"--help"});
+  EXPECT_EQ(run.Code, 0);
+  EXPECT_TRUE(run.Out.starts_with("Usage: tilewright-cli info [--json] FILE...\n")) << run.Out;
+  EXPECT_EQ(run.Err, "");
+
+  run = Run({});
+  EXPECT_EQ(run.Code, 2);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err, "tilewright-cli: no command given: 'info' or 'edit'\nTry 'tilewright-cli --help'.\n");
+}
+
+TEST_F(ProgramTest, EditsFilesNamedInAnyScriptAndTellsWhatItCouldNot) {
+  // Grassland with nothing, Plains with Pollution; Ocean with Pollution, Plains with a Road.
+  const BuiltSave built =
+      SaveWithTiles({.Version = 50, .Count = 1}, {{{0x02, 0x00}, {0x01, 0x80}}, {{0x0A, 0x80}, {0x01, 0x10}}});
+  const auto path = files_ / "Ägypten – Nil.sav";
+  WriteBytes(path, built.Bytes);
+  const std::string name = path.string();
+  const std::string missing = (files_ / "Ελλάδα.sav").string();
+
+  ProgramRun run = Run({"info", "--json", name});
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_NE(run.Out.find("\"file\": \"" + name + "\""), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("\"terrain\": {\"Desert\": 0, \"Plains\": 1, \"Grassland\": 1,"), std::string::npos);
+
+  run = Run({"edit", name, missing, "--add", "road", "--on", "grassland,plains", "--map", "2"});
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_EQ(run.Out, name + ": map 2: 0 tiles changed\n");
+  EXPECT_EQ(run.Err, "tilewright-cli: " + missing + " was not found.\n");
+
+  run = Run({"edit", name, "--remove", "pollution", "--on", "pollution"});
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(run.Out, name + ": map 1: 1 tile changed\n" + name + ": map 2: 1 tile changed\n");
+  std::vector<std::uint8_t> expected = built.Bytes;
+  expected[built.ImprovementsOffset(0, 1)] = 0x00;
+  expected[built.ImprovementsOffset(1, 0)] = 0x00;
+  EXPECT_EQ(ReadBytes(path), expected);
+}
+
+}  // namespace
+}  // namespace tilewright::testing

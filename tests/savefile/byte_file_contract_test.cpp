@@ -1,0 +1,102 @@
+// A file on disk and a file in memory answer every call alike, so what the tests and the fuzzer
+// find on the one holds for the other.
+#include <gtest/gtest.h>
+
+#include "savefile/disk_file.h"
+#include "support/memory_file.h"
+#include "support/save_builder.h"
+#include "support/temp_dir.h"
+
+namespace tilewright {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Makes a file holding `bytes`, opens it, and reads back what it holds.
+class DiskFiles {
+ public:
+  std::unique_ptr<ByteFile> Open(const Bytes& bytes) {
+    testing::WriteBytes(Path(), bytes);
+    OpenResult opened = DiskFileOpener()->Open(Path());
+    EXPECT_FALSE(opened.Problem.has_value());
+    return std::move(opened.File);
+  }
+  Bytes Holds() const { return testing::ReadBytes(Path()); }
+  OpenResult OpenMissing() { return DiskFileOpener()->Open(dir_ / "missing.sav"); }
+  bool MissingWasCreated() const { return std::filesystem::exists(dir_ / "missing.sav"); }
+
+ private:
+  std::filesystem::path Path() const { return dir_ / "file.sav"; }
+  testing::TempDir dir_;
+};
+
+class MemoryFiles {
+ public:
+  std::unique_ptr<ByteFile> Open(const Bytes& bytes) {
+    bytes_ = opener_.Put("file.sav", bytes);
+    return std::move(opener_.Open("file.sav").File);
+  }
+  Bytes Holds() const { return *bytes_; }
+  OpenResult OpenMissing() { return opener_.Open("missing.sav"); }
+  bool MissingWasCreated() { return opener_.Open("missing.sav").File != nullptr; }
+
+ private:
+  testing::MemoryOpener opener_;
+  testing::FileBytes bytes_;
+};
+
+template <class Files>
+class ByteFileContractTest : public ::testing::Test {
+ protected:
+  Files files_;
+};
+
+using BothFiles = ::testing::Types<DiskFiles, MemoryFiles>;
+TYPED_TEST_SUITE(ByteFileContractTest, BothFiles);
+
+TYPED_TEST(ByteFileContractTest, ReadsWhatItHoldsAndNoMore) {
+  const auto file = this->files_.Open({1, 2, 3, 4, 5});
+  std::int64_t length = 0;
+  ASSERT_TRUE(file->Length(length).IsOk());
+  EXPECT_EQ(length, 5);
+
+  Bytes middle(3);
+  ASSERT_TRUE(file->ReadAt(1, middle).IsOk());
+  EXPECT_EQ(middle, (Bytes{2, 3, 4}));
+  Bytes none;
+  EXPECT_TRUE(file->ReadAt(5, none).IsOk()) << "an empty read at the end";
+
+  Bytes across(3);
+  EXPECT_TRUE(file->ReadAt(3, across).IsEndOfFile());
+  Bytes beyond(1);
+  EXPECT_TRUE(file->ReadAt(9, beyond).IsEndOfFile());
+  EXPECT_FALSE(file->ReadAt(-1, beyond).IsOk());
+  EXPECT_FALSE(file->ReadAt(-1, beyond).IsEndOfFile());
+}
+
+TYPED_TEST(ByteFileContractTest, WritesInPlaceAndLengthensOnlyPastTheEnd) {
+  const auto file = this->files_.Open({1, 2, 3, 4, 5});
+  const Bytes two = {8, 9};
+  ASSERT_TRUE(file->WriteAt(1, two).IsOk());
+  ASSERT_TRUE(file->Flush().IsOk());
+  Bytes all(5);
+  ASSERT_TRUE(file->ReadAt(0, all).IsOk());
+  EXPECT_EQ(all, (Bytes{1, 8, 9, 4, 5}));
+  EXPECT_EQ(this->files_.Holds(), (Bytes{1, 8, 9, 4, 5}));
+
+  ASSERT_TRUE(file->WriteAt(7, two).IsOk());
+  ASSERT_TRUE(file->Flush().IsOk());
+  EXPECT_EQ(this->files_.Holds(), (Bytes{1, 8, 9, 4, 5, 0, 0, 8, 9}));
+  EXPECT_FALSE(file->WriteAt(-2, two).IsOk());
+}
+
+TYPED_TEST(ByteFileContractTest, AMissingFileIsNotFoundAndNotCreated) {
+  const OpenResult opened = this->files_.OpenMissing();
+  EXPECT_EQ(opened.File, nullptr);
+  ASSERT_TRUE(opened.Problem.has_value());
+  EXPECT_EQ(opened.Problem->Kind, FailureKind::NotFound);
+  EXPECT_FALSE(this->files_.MissingWasCreated());
+}
+
+}  // namespace
+}  // namespace tilewright

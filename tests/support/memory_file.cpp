@@ -1,0 +1,40 @@
+#include "support/memory_file.h"
+
+#include <algorithm>
+
+namespace tilewright::testing {
+
+IoStatus MemoryFile::Length(std::int64_t& length) {
+  length = static_cast<std::int64_t>(bytes_->size());
+  return IoStatus::Ok();
+}
+
+IoStatus MemoryFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> into) {
+  if (offset < 0) return IoStatus::Error("position out of range");
+  const auto at = static_cast<std::size_t>(offset);
+  if (at > bytes_->size() || into.size() > bytes_->size() - at) return IoStatus::EndOfFile();
+  std::copy_n(bytes_->begin() + static_cast<std::ptrdiff_t>(at), into.size(), into.begin());
+  return IoStatus::Ok();
+}
+
+IoStatus MemoryFile::WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) {
+  if (offset < 0) return IoStatus::Error("position out of range");
+  const auto at = static_cast<std::size_t>(offset);
+  if (bytes_->size() < at + from.size()) bytes_->resize(at + from.size(), 0);
+  std::copy(from.begin(), from.end(), bytes_->begin() + static_cast<std::ptrdiff_t>(at));
+  return IoStatus::Ok();
+}
+
+FileBytes MemoryOpener::Put(const std::filesystem::path& path, std::vector<std::uint8_t> bytes) {
+  auto shared = std::make_shared<std::vector<std::uint8_t>>(std::move(bytes));
+  files_[path] = shared;
+  return shared;
+}
+
+OpenResult MemoryOpener::Open(const std::filesystem::path& path) {
+  const auto found = files_.find(path);
+  if (found == files_.end()) return OpenResult{nullptr, MakeFailure(FailureKind::NotFound)};
+  return OpenResult{std::make_unique<MemoryFile>(found->second), std::nullopt};
+}
+
+}  // namespace tilewright::testing
