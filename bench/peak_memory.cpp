@@ -11,15 +11,7 @@ namespace tilewright::bench {
 namespace {
 
 std::int64_t RunProbe(const char* self, const std::string& mode, const std::filesystem::path& path) {
-  // Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict) in
-  // `"literal" + std::string` chains.
-  std::string command = "'";
-  command += self;
-  command += "' --peak-memory=";
-  command += mode;
-  command += " '";
-  command += path.string();
-  command += "'";
+  const std::string command = "'" + std::string(self) + "' --peak-memory=" + mode + " '" + path.string() + "'";
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return -1;
   long long kib = -1;
