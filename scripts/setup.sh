@@ -13,10 +13,12 @@ build=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev)
 headless=(xvfb xauth)
 bench=(libbenchmark-dev)
 # The fuzzer needs clang and its runtime; the desktop files are checked with Debian's own
-# validators; the program's smoke tests drive a real X server.
+# validators; the program's smoke tests drive a real X server; the core and tilewright-cli are
+# built for Windows with mingw-w64 (GoogleTest from its sources) and tested under wine.
 test=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
       xvfb xauth xdotool x11-utils
-      desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin)
+      desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin
+      g++-mingw-w64-x86-64-posix googletest wine64 wine)
 
 packages=("${build[@]}")
 for purpose in "${@:-test}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the whole suite in a release build, the same suite
-# again with AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzzing run of the
-# save-file loader. Warnings are errors everywhere. A green run stays short; whatever fails
+# again with AddressSanitizer and UndefinedBehaviorSanitizer, the core's and tilewright-cli's
+# tests built for Windows and run under wine, then a short fuzzing run of the save-file loader. Warnings are errors everywhere. A green run stays short; whatever fails
 # prints its whole log. The last line sums up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,6 +64,21 @@ run_suite() {
   fi
 }
 
+# The core and the command-line program built for Windows and tested under wine; its own
+# script, which also runs alone, with its output in a log shown in full on failure.
+windows_suite() {
+  local log=build/test-windows.log
+  mkdir -p build
+  echo "Building for Windows with mingw-w64 and running its tests under wine ..."
+  if ! bash scripts/test-windows.sh >"$log" 2>&1; then
+    cat "$log"
+    failed "the Windows build or its tests under wine (log: $log)"
+  fi
+  local count
+  count=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$log" | tail -n 1)
+  suites+=("${count:-all} for Windows under wine")
+}
+
 fuzz_loader() {
   local dir=build/test-fuzz
   build "$dir" "the loader's fuzzer" --targets "load_fuzzer make_fuzz_seeds" -DCMAKE_CXX_COMPILER=clang++ \
@@ -85,5 +100,6 @@ fuzz_runs=0
 run_suite build/test-normal "release build" "in the release build" -DCMAKE_BUILD_TYPE=Release -DTILEWRIGHT_BENCHMARK=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/test-sanitize "ASan+UBSan build" "under ASan+UBSan" -DCMAKE_BUILD_TYPE=Debug -DTILEWRIGHT_SANITIZE=ON
+windows_suite
 fuzz_loader
-echo "All tests passed: ${suites[0]}, ${suites[1]}; fuzzing the loader for $fuzz_seconds s ($fuzz_runs inputs) found nothing."
+echo "All tests passed: ${suites[0]}, ${suites[1]}, ${suites[2]}; fuzzing the loader for $fuzz_seconds s ($fuzz_runs inputs) found nothing."

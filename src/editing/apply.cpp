@@ -25,13 +25,7 @@ std::vector<std::size_t> ApplyToMaps(SaveFile& save, Settings& settings, AddOrRe
   for (std::size_t b = 0; b < MapsWithRecords(save); ++b) {
     MapSettings& record = settings.Record(static_cast<int>(b) + 1);
     if (const auto change = ChangeFor(record, choice)) {
-      std::size_t count = 0;
-      save.Tiles(b).UpdateImprovements([&](std::uint8_t byte0, std::uint8_t improvements) {
-        const std::uint8_t next = (*change)(byte0, improvements);
-        count += next != improvements;
-        return next;
-      });
-      changed[b] = count;
+      changed[b] = save.Tiles(b).ChangeImprovements([&](const TileBlock& block) { return change->ApplyTo(block); });
     }
     record.Empty();
   }

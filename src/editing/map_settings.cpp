@@ -14,6 +14,10 @@ MapSettings& Settings::Record(int number) { return records_[IndexOf(number)]; }
 
 const MapSettings& Settings::Record(int number) const { return records_[IndexOf(number)]; }
 
+void Settings::EmptyAll() {
+  for (MapSettings& record : records_) record.Empty();
+}
+
 std::string TooManyMapsMessage(std::string_view name, int maps) {
   static_assert(kMostMaps == 4, "the message spells the limit out");
   std::string text(name);
@@ -21,10 +25,6 @@ std::string TooManyMapsMessage(std::string_view name, int maps) {
   text += std::to_string(maps);
   text += " maps; Tilewright edits files of at most four maps.";
   return text;
-}
-
-void Settings::EmptyAll() {
-  for (MapSettings& record : records_) record.Empty();
 }
 
 }  // namespace tilewright

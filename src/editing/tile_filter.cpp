@@ -1,5 +1,7 @@
 #include "editing/tile_filter.h"
 
+#include <algorithm>
+
 #include "editing/improvement_rows.h"
 
 namespace tilewright {
@@ -42,25 +44,72 @@ bool TileMatches(const std::vector<int>& entries, const TileRecord& tile) {
   return result;
 }
 
-ImprovementsChange::ImprovementsChange(const std::vector<int>& improveEntries, std::uint8_t mask,
-                                       AddOrRemove choice) {
-  // Improvements 0 holds no bit, so no improvement entry matches it; terrain value 15 is no
-  // terrain row, so no terrain entry matches it.
-  constexpr std::uint8_t kNoImprovements = 0;
-  constexpr std::uint8_t kNoTerrain = 0x0F;
-  std::array<bool, 16> byTerrain{};
-  for (std::uint8_t terrain = 0; terrain < 16; ++terrain) {
-    byTerrain[terrain] = TileMatches(improveEntries, TileRecord{terrain, kNoImprovements, {}});
+namespace {
+
+// The entries TileMatches examines when none of them matches. It stops early only at a match, so
+// a tile matches exactly when one of these entries matches it on its own.
+std::vector<int> ExaminedEntries(const std::vector<int>& entries) {
+  std::vector<int> examined;
+  std::size_t at = 0;
+  for (; at < entries.size() && entries[at] <= kLastSingleBitRow; ++at) examined.push_back(entries[at]);
+  for (; at < entries.size() && entries[at] <= kLastCombinedBitsRow; ++at) {
+    if (entries[at] > kLastSingleBitRow) examined.push_back(entries[at]);
   }
-  for (int value = 0; value < 256; ++value) {
-    const auto improvements = static_cast<std::uint8_t>(value);
-    const bool byImprovements = TileMatches(improveEntries, TileRecord{kNoTerrain, improvements, {}});
-    const auto changed = static_cast<std::uint8_t>(choice == AddOrRemove::Add ? improvements | mask
-                                                                                 : improvements & ~mask);
-    for (std::size_t terrain = 0; terrain < 16; ++terrain) {
-      table_[(terrain << 8) | improvements] = byTerrain[terrain] || byImprovements ? changed : improvements;
+  return examined;
+}
+
+PickRule RuleFor(const std::vector<int>& improveEntries, std::uint8_t mask, AddOrRemove choice) {
+  PickRule rule;
+  for (const int entry : ExaminedEntries(improveEntries)) {
+    if (entry < 0) continue;
+    if (entry < kTerrainRows) {
+      rule.PickedTerrains[static_cast<std::size_t>(entry)] = 0xFF;
+    } else if (entry <= kLastSingleBitRow) {
+      rule.SingleBits = static_cast<std::uint8_t>(rule.SingleBits | ApplyRowBits(entry - kFirstImprovementFilterRow));
+    } else {
+      const std::uint8_t bits = ApplyRowBits(entry - kFirstImprovementFilterRow);
+      const auto known = rule.BothBits.begin() + static_cast<std::ptrdiff_t>(rule.BothBitsCount);
+      if (std::find(rule.BothBits.begin(), known, bits) == known) rule.BothBits[rule.BothBitsCount++] = bits;
     }
   }
+  if (choice == AddOrRemove::Add) {
+    rule.OrMask = mask;
+  } else {
+    rule.AndMask = static_cast<std::uint8_t>(~mask);
+  }
+  return rule;
+}
+
+bool Picks(const PickRule& rule, std::uint8_t terrain, std::uint8_t improvements) {
+  if (rule.PickedTerrains[terrain] != 0 || (improvements & rule.SingleBits) != 0) return true;
+  for (std::size_t i = 0; i < rule.BothBitsCount; ++i) {
+    if ((improvements & rule.BothBits[i]) == rule.BothBits[i]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ImprovementsChange::ImprovementsChange(const std::vector<int>& improveEntries, std::uint8_t mask,
+                                       AddOrRemove choice)
+    : rule_(RuleFor(improveEntries, mask, choice)) {}
+
+std::uint8_t ImprovementsChange::operator()(std::uint8_t byte0, std::uint8_t improvements) const {
+  if (!Picks(rule_, static_cast<std::uint8_t>(byte0 & 0x0F), improvements)) return improvements;
+  return static_cast<std::uint8_t>((improvements | rule_.OrMask) & rule_.AndMask);
+}
+
+std::size_t ImprovementsChange::ApplyTo(const TileBlock& block) const {
+  std::size_t changed = 0;
+  for (std::size_t tile = ChangeManyAtOnce(rule_, block, changed); tile < block.Count; ++tile) {
+    const std::uint8_t* record = block.Records + tile * kTileRecordSize;
+    const std::uint8_t present = block.Present != nullptr ? block.Present[tile] : record[1];
+    if (block.Kept != nullptr) block.Kept[tile] = present;
+    const std::uint8_t next = (*this)(record[0], present);
+    changed += next != present;
+    block.Next[tile] = next;
+  }
+  return changed;
 }
 
 }  // namespace tilewright

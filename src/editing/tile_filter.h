@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editing/map_settings.h"
+#include "editing/pick_rule.h"
 #include "savefile/map_data.h"
 
 namespace tilewright {
@@ -17,21 +18,22 @@ std::uint8_t ImprovementMask(const std::vector<int>& entries);
 // tile holds all of that row's bits. The empty list matches no tile.
 bool TileMatches(const std::vector<int>& entries, const TileRecord& tile);
 
-// What one request does to a tile's Improvements, answered ahead of time for every terrain and
-// every Improvements value, so that a map of 32767 tiles costs one look-up per tile. A tile is
-// picked when one of the entries matches it, and each entry tests either the terrain bits of
-// byte 0 or Improvements, never both; so the answer for a tile is the answer for its terrain
-// alone or for its Improvements alone, and 16 + 256 calls of TileMatches fill the table.
+// What one request does to a tile's Improvements. A tile is picked when one of the entries
+// matches it, and each entry tests either the terrain bits of byte 0 or Improvements, never both;
+// so the request becomes a PickRule (which terrains, which bits), worked out once, which sixteen
+// tiles can be tested against at once.
 class ImprovementsChange {
  public:
   ImprovementsChange(const std::vector<int>& improveEntries, std::uint8_t mask, AddOrRemove choice);
 
-  std::uint8_t operator()(std::uint8_t byte0, std::uint8_t improvements) const {
-    return table_[(static_cast<std::size_t>(byte0 & 0x0F) << 8) | improvements];
-  }
+  std::uint8_t operator()(std::uint8_t byte0, std::uint8_t improvements) const;
+
+  // Changes every tile of `block`, many at a time where the processor allows; returns how many
+  // tiles changed.
+  std::size_t ApplyTo(const TileBlock& block) const;
 
  private:
-  std::array<std::uint8_t, 16 * 256> table_{};
+  PickRule rule_;
 };
 
 }  // namespace tilewright

@@ -13,7 +13,21 @@ class ByteBuffer {
  public:
   ByteBuffer() = default;
   explicit ByteBuffer(std::size_t size)
-      : bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(size)), size_(size) {}
+      : bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(size)), size_(size), capacity_(size) {}
+
+  // Makes the buffer `size` bytes long, keeping the memory it holds when that is large enough, so
+  // that one load after another reuses pages the system has already handed out: fresh pages cost
+  // a fault each on first touch. The bytes are not kept.
+  void Resize(std::size_t size) {
+    if (size > capacity_) {
+      bytes_.reset();
+      bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+      capacity_ = size;
+    }
+    size_ = size;
+  }
+  // Gives the memory back.
+  void Release() { *this = ByteBuffer{}; }
 
   std::size_t size() const { return size_; }
   std::uint8_t* data() { return bytes_.get(); }
@@ -26,6 +40,7 @@ class ByteBuffer {
  private:
   std::unique_ptr<std::uint8_t[]> bytes_;
   std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 }  // namespace tilewright

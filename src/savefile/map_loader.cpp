@@ -80,7 +80,7 @@ std::int64_t MapHeaderOffset(const VersionLayout& layout, CheckedReader& reader)
   return headerOffset;
 }
 
-LoadedSave Load(ByteFile& file) {
+LoadedSave Load(ByteFile& file, ByteBuffer& image) {
   const std::int64_t length = FileLength(file);
   CheckedReader reader(file, length);
 
@@ -123,16 +123,16 @@ LoadedSave Load(ByteFile& file) {
   // The prefix and every map in one read: the maps lie side by side, and one large read costs
   // far less than one per block.
   save.FileLength = length;
-  save.Image = ByteBuffer(static_cast<std::size_t>(save.Placement.MapsEnd()));
-  reader.Read(0, save.Image.Span());
+  image.Resize(static_cast<std::size_t>(save.Placement.MapsEnd()));
+  reader.Read(0, image.Span());
   return save;
 }
 
 }  // namespace
 
-LoadResult LoadMaps(ByteFile& file) {
+LoadResult LoadMaps(ByteFile& file, ByteBuffer& image) {
   try {
-    LoadedSave save = Load(file);
+    LoadedSave save = Load(file, image);
     const auto mapCount = static_cast<std::int16_t>(save.Placement.MapCount);
     return LoadResult{LoadOutcome::Loaded(mapCount), std::move(save)};
   } catch (LoadStopped& stopped) {

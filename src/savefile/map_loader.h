@@ -15,7 +15,6 @@ struct LoadedSave {
   std::int16_t MapDataPos = 0;
   MapPlacement Placement;
   std::int64_t FileLength = 0;
-  ByteBuffer Image;  // every byte from the start of the file to the end of the last map
 };
 
 struct LoadResult {
@@ -24,7 +23,9 @@ struct LoadResult {
 };
 
 // Recognises a save file and reads every map. Never writes. Every size read from the file is
-// checked against the file's length before anything is allocated for it.
-LoadResult LoadMaps(ByteFile& file);
+// checked against the file's length before anything is allocated for it. On Loaded, `image`
+// holds every byte from the start of the file to the end of the last map, read in one read; it
+// reuses the memory `image` already holds when that is large enough.
+LoadResult LoadMaps(ByteFile& file, ByteBuffer& image);
 
 }  // namespace tilewright

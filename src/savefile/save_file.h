@@ -9,6 +9,7 @@
 #include "savefile/byte_file.h"
 #include "savefile/changed_on_disk_guard.h"
 #include "savefile/disk_file.h"
+#include "savefile/loaded_maps.h"
 #include "savefile/load_outcome.h"
 #include "savefile/map_data.h"
 #include "savefile/save_layout.h"
@@ -40,8 +41,8 @@ class SaveFile {
   bool IsHeld() const { return file_ != nullptr; }
   std::int16_t FileVersion() const { return fileVersion_; }
   std::int16_t MapDataPos() const { return mapDataPos_; }
-  std::size_t MapCount() const { return placement_.MapCount; }
-  std::size_t TileCount() const { return static_cast<std::size_t>(placement_.TileCount); }
+  std::size_t MapCount() const { return maps_.Placement().MapCount; }
+  std::size_t TileCount() const { return static_cast<std::size_t>(maps_.Placement().TileCount); }
 
   // Map `map`'s tiles, numbered from 0; `map` must be below MapCount().
   MapTiles Tiles(std::size_t map);
@@ -49,16 +50,15 @@ class SaveFile {
   std::span<const std::uint8_t> OpaqueBlock(std::size_t map) const;
 
  private:
-  const std::uint8_t* RecordsOf(std::size_t map) const;
+  // Drops the held file; with `keepMemory`, the buffers stay for the next load to reuse.
+  void Release(bool keepMemory);
 
   std::shared_ptr<FileOpener> opener_;
   std::unique_ptr<ByteFile> file_;
   std::int16_t fileVersion_ = 0;
   std::int16_t mapDataPos_ = 0;
-  MapPlacement placement_;
+  LoadedMaps maps_;
   ChangedOnDiskGuard guard_;
-  ByteBuffer improvements_;  // the current Improvements of every tile, map after map
-  ByteBuffer readBack_;      // kept between write-backs, so each one reuses it
 };
 
 }  // namespace tilewright

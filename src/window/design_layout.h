@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QRect>
-
-class QFontMetrics;
-class QStyle;
+#include <QSize>
+#include <cstdint>
+#include <vector>
 
 namespace tilewright {
 
@@ -36,11 +36,22 @@ inline constexpr DesignRect cmdApply{2520, 4920, 1095, 375};
 inline constexpr DesignRect cmdHelp{3720, 4920, 1095, 375};
 }  // namespace design
 
+// The fixed width of each of `Number` map tabs on a strip `stripWidth` units wide: the strip
+// shared out, less 50 units a tab, rounded to the nearest whole unit with halves to even.
+std::int16_t TabWidth(double stripWidth, std::int16_t Number);
+
 // Pixels for a design rectangle, with the whole design scaled by `scale`.
 QRect ToPixels(const DesignRect& rect, double scale);
 
-// The smallest uniform scale, at least 1, at which every caption, label, button text, list row
-// and tab caption fits its control's design size in the given font and style.
-double DesignScale(const QFontMetrics& metrics, const QStyle& style);
+// What a control needs to show its content, against the room the design gives it in twips.
+struct DesignFit {
+  QSize Needed;  // pixels; a side of 0 needs no room
+  int WidthTwips;
+  int HeightTwips;
+};
+
+// The smallest uniform scale, at least 1, at which every control gets the room it needs,
+// rounded up to a twentieth so that small differences in measure do not shift every control.
+double DesignScale(const std::vector<DesignFit>& fits);
 
 }  // namespace tilewright

@@ -1,8 +1,7 @@
 #include "window/file_chooser.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace tilewright {
 namespace {
@@ -30,30 +29,34 @@ const std::vector<FilterPair>& OpenDialogFilters() {
   return filters;
 }
 
-DialogFileChooser::DialogFileChooser(QWidget* parent) : dialog_(new QFileDialog(parent)) {
-  dialog_->setObjectName(QStringLiteral("cdlOpen"));
-  dialog_->setFileMode(QFileDialog::ExistingFile);
-  dialog_->setAcceptMode(QFileDialog::AcceptOpen);
-  dialog_->setOption(QFileDialog::HideNameFilterDetails, true);
-  dialog_->setOption(QFileDialog::ReadOnly, false);
-  dialog_->setWindowModality(Qt::ApplicationModal);
-  QStringList names;
-  for (const FilterPair& pair : OpenDialogFilters()) names << QtNameFilter(pair);
-  dialog_->setNameFilters(names);
-  dialog_->selectNameFilter(names.at(kInitialFilterIndex - 1));
+DialogFileChooser::DialogFileChooser(QWidget* parent) : parent_(parent) {
+  for (const FilterPair& pair : OpenDialogFilters()) nameFilters_ << QtNameFilter(pair);
 }
 
 QString DialogFileChooser::ChooseFile() {
-  dialog_->selectFile(QString());
-  const int answer = dialog_->exec();
-  // A name typed into the dialog leaves its completion list open after the dialog closes,
-  // where it would swallow the user's next click.
-  for (QCompleter* completer : dialog_->findChildren<QCompleter*>()) {
-    if (completer->popup() != nullptr) completer->popup()->hide();
+  QFileDialog dialog(parent_);
+  dialog.setObjectName(QStringLiteral("cdlOpen"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setNameFilters(nameFilters_);
+  dialog.selectNameFilter(nameFilters_.at(filter_));
+  if (!folder_.isEmpty()) dialog.setDirectory(folder_);
+
+  const int answer = dialog.exec();
+  // With the patterns hidden, Qt gives the chosen filter back as its description alone.
+  const QString shownFilter = dialog.selectedNameFilter();
+  for (int i = 0; i < nameFilters_.size(); ++i) {
+    if (shownFilter == nameFilters_.at(i) || shownFilter == OpenDialogFilters().at(i).Description) filter_ = i;
   }
+  folder_ = dialog.directory().absolutePath();
   if (answer != QDialog::Accepted) return QString();
-  const QStringList chosen = dialog_->selectedFiles();
-  return chosen.isEmpty() ? QString() : chosen.first();
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return QString();
+  folder_ = QFileInfo(chosen.first()).absolutePath();
+  return chosen.first();
 }
 
 }  // namespace tilewright

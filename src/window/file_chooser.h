@@ -2,10 +2,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
-class QFileDialog;
 class QWidget;
 
 namespace tilewright {
@@ -28,16 +26,19 @@ class FileChooser {
   virtual QString ChooseFile() = 0;
 };
 
-// The platform's open-file dialog, prepared once and shown again on every choice, so it keeps
-// the filter and folder the user last used.
+// The platform's open-file dialog. Each showing is a new dialog, so it always starts with an
+// empty file name, and nothing is built before the user first asks for it; it opens with the
+// filter and in the folder the user last used.
 class DialogFileChooser final : public FileChooser {
  public:
   explicit DialogFileChooser(QWidget* parent);
   QString ChooseFile() override;
-  QFileDialog& Dialog() { return *dialog_; }
 
  private:
-  QFileDialog* dialog_;  // owned by the parent widget
+  QWidget* parent_;
+  QStringList nameFilters_;
+  int filter_ = kInitialFilterIndex - 1;  // the filter shown last, counted from 0
+  QString folder_;  // the folder shown last; empty before the first showing
 };
 
 }  // namespace tilewright

@@ -5,19 +5,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSignalBlocker>
 
 #include "editing/improvement_rows.h"
+#include "window/content_sizes.h"
 #include "window/design_layout.h"
 #include "window/map_tab_strip.h"
 #include "window/system_colours.h"
-#include "window/tab_width.h"
 
 namespace tilewright {
 namespace {
@@ -65,6 +65,7 @@ FrmMain::FrmMain(WindowSeams seams) : seams_(std::move(seams)), save_(seams_.Fil
   tabMaps_->hide();
   OnFileTextChanged();
   cboAddRemove_->setCurrentIndex(0);  // its handler returns at once: the combo is disabled
+  ShowApplyPreview();
 }
 
 FrmMain::~FrmMain() = default;
@@ -84,7 +85,7 @@ void FrmMain::CreateControls() {
   cboAddRemove_->addItem(QStringLiteral("Remove"), static_cast<int>(AddOrRemove::Remove));
   lblApply_ = Named(new QLabel(QStringLiteral("..."), fraImprove_), "lblApply");
   lblApply_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lblToFrom_ = Named(new QLabel(QStringLiteral("to all ..."), fraImprove_), "lblToFrom");
+  lblToFrom_ = Named(new QLabel(ToFromText(AddOrRemove::Add), fraImprove_), "lblToFrom");
   lstApply_ = List("lstApply", fraImprove_);
   lstImprove_ = List("lstImprove", fraImprove_);
 
@@ -94,8 +95,44 @@ void FrmMain::CreateControls() {
   cmdHelp_ = Button(QStringLiteral("Help"), "cmdHelp", this);
 }
 
+// The smallest scale of the design at which every control shows its content whole, as its font
+// and style measure it. Texts a control shows only later are measured from where they come from.
+double FrmMain::MeasureScale() {
+  QStringList applyRows;
+  for (const std::string& row : ApplyRowTexts(kMostMaps)) applyRows << QString::fromStdString(row);
+  QStringList improveRows;
+  for (const std::string& row : ImproveRowTexts(kMostMaps)) improveRows << QString::fromStdString(row);
+  QSize tab;
+  for (int map = 1; map <= kMostMaps; ++map) {
+    tab = tab.expandedTo(tabMaps_->NeededTabSize(MapTabStrip::Caption(map)));
+  }
+  const QStringList toFrom = {ToFromText(AddOrRemove::Add), ToFromText(AddOrRemove::Remove)};
+
+  const auto fit = [](const QSize& needed, const DesignRect& room) {
+    return DesignFit{needed, room.Width, room.Height};
+  };
+  return DesignScale({
+      fit(NeededSize(*lblFile_, {lblFile_->text()}), design::lblFile),
+      fit(NeededSize(*txtFile_), design::txtFile),
+      fit(NeededSize(*cmdBrowse_), design::cmdBrowse),
+      // Tabs are narrowest with the most maps.
+      DesignFit{tab, TabWidth(design::tabMaps.Width, kMostMaps), design::tabMaps.Height},
+      // The frame's title stands above its first control.
+      DesignFit{NeededSize(*fraImprove_), design::fraImprove.Width, design::cboAddRemove.Top},
+      fit(NeededSize(*cboAddRemove_), design::cboAddRemove),
+      fit(NeededSize(*lblApply_, {lblApply_->text()}), design::lblApply),
+      fit(NeededSize(*lblToFrom_, toFrom), design::lblToFrom),
+      fit(NeededSize(*lstApply_, applyRows), design::lstApply),
+      fit(NeededSize(*lstImprove_, improveRows), design::lstImprove),
+      fit(NeededSize(*cmdOK_), design::cmdOK),
+      fit(NeededSize(*cmdCancel_), design::cmdCancel),
+      fit(NeededSize(*cmdApply_), design::cmdApply),
+      fit(NeededSize(*cmdHelp_), design::cmdHelp),
+  });
+}
+
 void FrmMain::PlaceControls() {
-  scale_ = DesignScale(fontMetrics(), *style());
+  scale_ = MeasureScale();
   const auto place = [this](QWidget* control, const DesignRect& rect) {
     control->setGeometry(ToPixels(rect, scale_));
   };
@@ -149,11 +186,16 @@ void FrmMain::ConnectHandlers() {
   connect(cmdOK_, &QPushButton::clicked, this, &FrmMain::OkCommand);
   connect(cmdCancel_, &QPushButton::clicked, this, &FrmMain::CancelCommand);
   connect(cmdHelp_, &QPushButton::clicked, this, &FrmMain::HelpCommand);
+}
 
-  // Esc anywhere in the window acts as Cancel.
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setContext(Qt::WindowShortcut);
-  connect(escape, &QShortcut::activated, cmdCancel_, &QPushButton::click);
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+  // Esc acts as Cancel once it reaches the window itself: an open drop-down list takes its Esc
+  // first and only closes, as in every dialog. A shortcut would fire even while the list is open.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    cmdCancel_->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void FrmMain::OnFileTextChanged() {
@@ -200,7 +242,7 @@ void FrmMain::AddMapTabs(std::int16_t Number) {
     // Selecting the first tab as it is added restores nothing: the combo keeps its choice.
     const QSignalBlocker quiet(tabMaps_);
     for (int i = 1; i <= Number; ++i) {
-      const int index = tabMaps_->addTab(QStringLiteral("Map %1").arg(i));
+      const int index = tabMaps_->addTab(MapTabStrip::Caption(i));
       tabMaps_->setTabData(index, i);
     }
     tabMaps_->setCurrentIndex(0);

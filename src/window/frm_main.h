@@ -44,12 +44,12 @@ class FrmMain : public QWidget {
   // Loads a file as Browse... does once the user has chosen it.
   void LoadCommand(const QString& File);
 
+  // The four per-map requests. No control shows them all at once, so tests read them here.
   const Settings& MapRequests() const { return settings_; }
-  const SaveFile& Save() const { return save_; }
-  double DesignScaleFactor() const { return scale_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   // A file dropped on the window loads as Browse... loads it (frm_main_drop.cpp).
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
@@ -58,6 +58,7 @@ class FrmMain : public QWidget {
  private:
   // Building the window (its Load event).
   void CreateControls();
+  double MeasureScale();
   void PlaceControls();
   void SetFocusOrder();
   void ConnectHandlers();
@@ -68,12 +69,15 @@ class FrmMain : public QWidget {
   void AddMapTabs(std::int16_t Number);
 
   // Per-map requests.
+  static QString ToFromText(AddOrRemove choice);
   int CurrentMapNumber() const;
   void OnAddRemoveClick();
   void OnApplyListClick();
   void OnImproveListClick();
   void OnTabClick(int index);
   void ClearListSelections();
+  // Tells, on the Apply button, how many tiles Apply would change now.
+  void ShowApplyPreview();
 
   // Commands.
   void BrowseCommand();

@@ -7,9 +7,10 @@
 #include <new>
 
 #include "editing/apply.h"
+#include "window/focus_keeper.h"
 #include "window/frm_main.h"
 #include "window/help_text.h"
-#include "window/messages.h"
+#include "window/message_texts.h"
 
 namespace tilewright {
 namespace {
@@ -42,6 +43,10 @@ void FrmMain::BrowseCommand() {
 
 void FrmMain::LoadCommand(const QString& File) {
   BusyCursor busy;
+  // A load passes through the no-file state, which disables the controls. The focus goes back
+  // where it was afterwards, or, if that control stays disabled, to the path box, where Enter
+  // presses nothing.
+  FocusKeeper focus(*this, *txtFile_);
   const QString bareName = BareFileName(File);
   UpdateSettings(QString(), 0);
   // A request made for a map of the previous file must never be applied to this one.
@@ -53,6 +58,7 @@ void FrmMain::LoadCommand(const QString& File) {
   if (!message) {
     try {
       UpdateSettings(File, outcome.MapCount);
+      ShowApplyPreview();
       return;
     } catch (const std::bad_alloc&) {
       message = LoadMessage(bareName, LoadOutcome::Failed(MakeFailure(FailureKind::OutOfMemory)));
@@ -61,6 +67,8 @@ void FrmMain::LoadCommand(const QString& File) {
 
   save_.CloseSave();
   UpdateSettings(QString(), 0);
+  ShowApplyPreview();
+  focus.Restore();
   busy.Release();
   seams_.Messages->ShowWarning(*message);
 }
@@ -71,6 +79,7 @@ bool FrmMain::ApplyCommand() {
   ApplyToMaps(save_, settings_, static_cast<AddOrRemove>(cboAddRemove_->currentIndex()));
   ClearListSelections();
   const WriteOutcome written = save_.WriteMaps();
+  ShowApplyPreview();
   if (written.Succeeded()) return true;
   seams_.Messages->ShowWarning(SaveFailureMessage(BareFileName(txtFile_->text()), *written.Problem));
   return false;

@@ -4,7 +4,12 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <QPushButton>
+
+#include "editing/apply.h"
 #include "editing/index_list.h"
+#include "window/apply_preview.h"
+#include "window/focus_keeper.h"
 #include "window/frm_main.h"
 #include "window/map_tab_strip.h"
 
@@ -28,6 +33,11 @@ void SelectRows(QListWidget& list, const std::string& indexList) {
 
 }  // namespace
 
+// The text of lblToFrom, which reads on from the choice of Add or Remove.
+QString FrmMain::ToFromText(AddOrRemove choice) {
+  return choice == AddOrRemove::Remove ? QStringLiteral("from all ...") : QStringLiteral("to all ...");
+}
+
 int FrmMain::CurrentMapNumber() const {
   if (tabMaps_->isHidden() || tabMaps_->currentIndex() < 0) return 1;
   return tabMaps_->tabData(tabMaps_->currentIndex()).toInt();
@@ -37,24 +47,27 @@ void FrmMain::OnAddRemoveClick() {
   // Disabled means the program itself is changing the combo: no file, or a tab being restored.
   if (!cboAddRemove_->isEnabled()) return;
   const auto choice = static_cast<AddOrRemove>(cboAddRemove_->currentIndex());
-  if (choice == AddOrRemove::Add) lblToFrom_->setText(QStringLiteral("to all ..."));
-  if (choice == AddOrRemove::Remove) lblToFrom_->setText(QStringLiteral("from all ..."));
+  if (choice == AddOrRemove::Add || choice == AddOrRemove::Remove) lblToFrom_->setText(ToFromText(choice));
   settings_.Record(CurrentMapNumber()).AddRemove = choice;
+  ShowApplyPreview();
 }
 
 void FrmMain::OnApplyListClick() {
   if (!lstApply_->isEnabled()) return;
   settings_.Record(CurrentMapNumber()).ApplyList = SelectionOf(*lstApply_);
+  ShowApplyPreview();
 }
 
 void FrmMain::OnImproveListClick() {
   if (!lstImprove_->isEnabled()) return;
   settings_.Record(CurrentMapNumber()).ImproveList = SelectionOf(*lstImprove_);
+  ShowApplyPreview();
 }
 
 void FrmMain::OnTabClick(int index) {
   if (index < 0) return;
   const MapSettings record = settings_.Record(tabMaps_->tabData(index).toInt());
+  const FocusKeeper focus(*this, *tabMaps_);
 
   // Disabled, the handlers of these controls ignore what the restore does to them.
   lstApply_->setEnabled(false);
@@ -70,6 +83,16 @@ void FrmMain::OnTabClick(int index) {
   lstApply_->setEnabled(true);
   lstImprove_->setEnabled(true);
   cboAddRemove_->setEnabled(true);
+  // The restored record may bring another choice of Add or Remove, which serves every map.
+  ShowApplyPreview();
+}
+
+void FrmMain::ShowApplyPreview() {
+  std::vector<std::size_t> changed;
+  if (save_.IsHeld()) changed = CountChanges(save_, settings_, static_cast<AddOrRemove>(cboAddRemove_->currentIndex()));
+  const QString text = ApplyPreviewText(changed);
+  cmdApply_->setToolTip(text);
+  cmdApply_->setAccessibleDescription(text);
 }
 
 void FrmMain::ClearListSelections() {

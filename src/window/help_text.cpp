@@ -10,7 +10,8 @@ QString HelpText() {
       "to add or remove, and in the right list the kinds of tile to change: a tile is changed when "
       "its terrain or one of its improvements is among those selected. Hold Ctrl or Shift to "
       "select several rows. A file with several maps shows one tab per map, and each map keeps its "
-      "own request.\n\n"
+      "own selections in the two lists. The Add or Remove choice is different: whichever tab is "
+      "selected, the choice shown when you press Apply or OK is used for every map.\n\n"
       "Apply carries out the requests of every map and writes the changes into the file itself, "
       "in place; there is no undo, so keep a copy of files you care about. OK does the same and "
       "closes Tilewright. Cancel closes it without writing anything more.");

@@ -1,5 +1,7 @@
 #include "window/map_tab_strip.h"
 
+#include <QSignalBlocker>
+
 namespace tilewright {
 
 MapTabStrip::MapTabStrip(QWidget* parent) : QTabBar(parent) {
@@ -7,6 +9,17 @@ MapTabStrip::MapTabStrip(QWidget* parent) : QTabBar(parent) {
   setDrawBase(true);
   setUsesScrollButtons(false);
   setElideMode(Qt::ElideNone);
+}
+
+QString MapTabStrip::Caption(int mapNumber) { return QStringLiteral("Map ") + QString::number(mapNumber); }
+
+QSize MapTabStrip::NeededTabSize(const QString& caption) {
+  // Qt measures a tab only once it is on the strip: add one for the moment.
+  const QSignalBlocker quiet(this);
+  const int index = addTab(caption);
+  const QSize size = QTabBar::tabSizeHint(index);
+  removeTab(index);
+  return size;
 }
 
 void MapTabStrip::SetFixedTabWidth(int pixels) {

@@ -7,6 +7,8 @@ namespace {
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, QStringLiteral("Tilewright"), text, QMessageBox::Ok, parent);
+  // Messages hold file names, which may look like markup: show them as they are.
+  box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

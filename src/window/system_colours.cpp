@@ -21,6 +21,4 @@ void SetFieldBackground(QWidget& widget, const QColor& colour) {
   widget.setPalette(palette);
 }
 
-QColor FieldBackground(const QWidget& widget) { return widget.palette().color(QPalette::Active, QPalette::Base); }
-
 }  // namespace tilewright

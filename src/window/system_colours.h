@@ -13,7 +13,5 @@ QColor ButtonFaceColour();
 
 // Paints the background of a text box, list or drop-down list in every state.
 void SetFieldBackground(QWidget& widget, const QColor& colour);
-// The colour SetFieldBackground last gave the widget.
-QColor FieldBackground(const QWidget& widget);
 
 }  // namespace tilewright

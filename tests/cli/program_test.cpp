@@ -1,6 +1,7 @@
 // The built program itself, started as a user's shell or script would start it.
 #include <gtest/gtest.h>
 
+#include "cli/platform.h"
 #include "cli_fixture.h"
 #include "run_program.h"
 #include "support/temp_dir.h"
@@ -34,14 +35,17 @@ TEST_F(ProgramTest, EditsFilesNamedInAnyScriptAndTellsWhatItCouldNot) {
   // Grassland with nothing, Plains with Pollution; Ocean with Pollution, Plains with a Road.
   const BuiltSave built =
       SaveWithTiles({.Version = 50, .Count = 1}, {{{0x02, 0x00}, {0x01, 0x80}}, {{0x0A, 0x80}, {0x01, 0x10}}});
-  const auto path = files_ / "Ägypten – Nil.sav";
+  // Named as the program reads its arguments, so the names are the same on every platform.
+  const auto path = files_.Path() / cli::PathFromArgument("Ägypten – Nil.sav");
   WriteBytes(path, built.Bytes);
-  const std::string name = path.string();
-  const std::string missing = (files_ / "Ελλάδα.sav").string();
+  const std::string name = cli::ArgumentFromPath(path);
+  const std::string missing = cli::ArgumentFromPath(files_.Path() / cli::PathFromArgument("Ελλάδα.sav"));
 
   ProgramRun run = Run({"info", "--json", name});
   EXPECT_EQ(run.Code, 0) << run.Err;
-  EXPECT_NE(run.Out.find("\"file\": \"" + name + "\""), std::string::npos) << run.Out;
+  std::string inJson;  // Windows paths hold backslashes, which JSON escapes
+  for (const char c : name) inJson += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  EXPECT_NE(run.Out.find("\"file\": \"" + inJson + "\""), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("\"terrain\": {\"Desert\": 0, \"Plains\": 1, \"Grassland\": 1,"), std::string::npos);
 
   run = Run({"edit", name, missing, "--add", "road", "--on", "grassland,plains", "--map", "2"});

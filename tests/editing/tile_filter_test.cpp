@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "editing/tile_filter.h"
 
 namespace tilewright {
@@ -74,6 +76,7 @@ namespace {
 TEST(ImprovementsChangeTest, AgreesWithTheRuleOnEveryTile) {
   const std::vector<int> filters[] = {
       {}, {2}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {13, 19}, {4, 15, 16, 20, 21}, {19, 13}, {3, 22, 21}, {11, 18},
+      {19, 19, 20, 20, 21, 21}, {25}, {12, 30, 19}, {20, 5}, {-3, 14},
   };
   const std::uint8_t mask = 0x5A;
   for (const auto& entries : filters) {
@@ -90,6 +93,53 @@ TEST(ImprovementsChangeTest, AgreesWithTheRuleOnEveryTile) {
       }
     }
   }
+}
+
+// Whole maps are changed sixteen tiles at a time where the processor allows: every tile must end
+// as the rule says, whether its present value comes from its record or from beside it, and
+// whatever the number of tiles left over.
+TEST(ImprovementsChangeTest, ChangesABlockOfTilesAsTheRuleChangesEachTile) {
+  const std::vector<int> filters[] = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {13, 19}, {4, 15, 16, 20, 21},
+                                      {19, 19, 20, 20, 21, 21}, {3, 22, 21}, {}};
+  constexpr std::size_t kTiles = 16 * 5 + 7;
+  std::mt19937 random(7);
+  std::vector<std::uint8_t> records(kTiles * 6);
+  for (std::uint8_t& byte : records) byte = static_cast<std::uint8_t>(random());
+  std::vector<std::uint8_t> beside(kTiles);
+  for (std::uint8_t& byte : beside) byte = static_cast<std::uint8_t>(random());
+  const std::vector<std::uint8_t> recordsBefore = records;
+
+  for (const auto& entries : filters) {
+    for (const AddOrRemove choice : {AddOrRemove::Add, AddOrRemove::Remove}) {
+      for (const bool presentInRecords : {true, false}) {
+        const std::uint8_t mask = 0x96;
+        std::vector<std::uint8_t> next(kTiles, 0xEE);
+        std::vector<std::uint8_t> kept(kTiles, 0xEE);
+        const TileBlock block{records.data(), presentInRecords ? nullptr : beside.data(), next.data(),
+                              presentInRecords ? kept.data() : nullptr, kTiles};
+        const std::size_t changed = ImprovementsChange(entries, mask, choice).ApplyTo(block);
+
+        std::size_t expectedChanged = 0;
+        for (std::size_t g = 0; g < kTiles; ++g) {
+          const std::uint8_t* record = &records[g * 6];
+          const std::uint8_t present = presentInRecords ? record[1] : beside[g];
+          const TileRecord tile{record[0], present, {record[2], record[3], record[4], record[5]}};
+          const int added = choice == AddOrRemove::Add ? (present | mask) : (present & ~mask);
+          const int expected = TileMatches(entries, tile) ? added : present;
+          ASSERT_EQ(next[g], expected) << ::testing::PrintToString(entries) << " tile " << g;
+          expectedChanged += expected != present;
+          if (presentInRecords) {
+            ASSERT_EQ(kept[g], record[1]) << "tile " << g;
+          }
+        }
+        EXPECT_EQ(changed, expectedChanged) << ::testing::PrintToString(entries);
+        if (!presentInRecords) {
+          EXPECT_EQ(kept, std::vector<std::uint8_t>(kTiles, 0xEE)) << "nothing kept";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(records, recordsBefore) << "the records are only read";
 }
 
 }  // namespace

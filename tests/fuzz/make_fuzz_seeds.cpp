@@ -30,6 +30,6 @@ int main(int argc, char** argv) {
     const auto path = folder / ("seed-" + std::to_string(++written) + ".sav");
     tilewright::testing::WriteBytes(path, tilewright::testing::BuildSave(shape).Bytes);
   }
-  std::printf("%d seeds written to %s\n", written, folder.c_str());
+  std::printf("%d seeds written to %s\n", written, argv[1]);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "save_input_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "editing/apply.h"
@@ -27,6 +28,19 @@ struct Placement {
   }
 };
 
+// The records of a map as the loaded tiles give them, byte after byte as in the file.
+Bytes RecordsOf(const ConstMapTiles& tiles) {
+  Bytes records(6 * tiles.size());
+  for (std::size_t g = 0; g < tiles.size(); ++g) {
+    const TileRecord tile = tiles[g];
+    const std::array<std::uint8_t, 6> bytes = {tile.Terrain, tile.Improvements, tile.Rest[0],
+                                               tile.Rest[1], tile.Rest[2],      tile.Rest[3]};
+    std::copy(bytes.begin(), bytes.end(), records.begin() + static_cast<std::ptrdiff_t>(6 * g));
+  }
+  return records;
+}
+
+// Whole blocks are compared at once: the fuzzer's throughput is spent on the loader, not here.
 std::string CheckLoadedMaps(const SaveFile& save, std::int16_t mapCount, const Bytes& input) {
   if (save.MapCount() == 0 || static_cast<std::size_t>(mapCount) != save.MapCount()) {
     return "map count differs from the maps loaded";
@@ -41,23 +55,30 @@ std::string CheckLoadedMaps(const SaveFile& save, std::int16_t mapCount, const B
     }
     const ConstMapTiles tiles = save.Tiles(k);
     if (tiles.size() != at.Tiles) return "maps differ in size";
-    for (std::size_t g = 0; g < tiles.size(); ++g) {
-      const TileRecord tile = tiles[g];
-      const auto record = start + static_cast<std::ptrdiff_t>(7 * at.Tiles + 6 * g);
-      const Bytes read = {tile.Terrain, tile.Improvements, tile.Rest[0], tile.Rest[1], tile.Rest[2], tile.Rest[3]};
-      if (!std::equal(read.begin(), read.end(), record)) return "tiles misread";
+    const Bytes records = RecordsOf(tiles);
+    if (!std::equal(records.begin(), records.end(), start + static_cast<std::ptrdiff_t>(7 * at.Tiles))) {
+      return "tiles misread";
     }
   }
   return {};
 }
 
-std::vector<bool> ImprovementsOffsets(const SaveFile& save, std::size_t fileSize) {
-  std::vector<bool> offsets(fileSize, false);
+// The file as it must be after a write-back: `original` with every tile's present Improvements
+// in place, and no other byte changed. Also counts the tiles whose Improvements differ.
+Bytes ExpectedAfterWrite(const SaveFile& save, const Bytes& original, std::size_t& changedTiles) {
+  Bytes expected = original;
+  changedTiles = 0;
   const Placement at(save);
   for (std::size_t k = 0; k < save.MapCount(); ++k) {
-    for (std::size_t g = 0; g < at.Tiles; ++g) offsets[at.ImprovementsOffset(k, g)] = true;
+    const ConstMapTiles tiles = save.Tiles(k);
+    for (std::size_t g = 0; g < tiles.size(); ++g) {
+      std::uint8_t& byte = expected[at.ImprovementsOffset(k, g)];
+      const std::uint8_t present = tiles[g].Improvements;
+      changedTiles += present != byte;
+      byte = present;
+    }
   }
-  return offsets;
+  return expected;
 }
 
 }  // namespace
@@ -87,20 +108,16 @@ std::string CheckSaveInput(std::span<const std::uint8_t> input) {
     settings.Record(record) = {AddOrRemove::Add, std::to_string(pick % 11) + ".3.5", "0.2.4.6.8.10.12.14.16.19.20.21"};
   }
   const AddOrRemove choice = (pick & 1) != 0 ? AddOrRemove::Remove : AddOrRemove::Add;
-  const std::vector<std::size_t> counted = CountChanges(save, settings, choice);
-  if (ApplyToMaps(save, settings, choice) != counted) return "Apply changed other tiles than its preview counted";
+  const std::vector<std::size_t> counts = CountChanges(save, settings, choice);
+  if (ApplyToMaps(save, settings, choice) != counts) return "Apply changed other tiles than its preview counted";
   if (!save.WriteMaps().Succeeded()) return "Apply's write-back failed";
   if (file->size() != original.size()) return "Apply changed the file's length";
-  const std::vector<bool> improvements = ImprovementsOffsets(save, original.size());
-  std::size_t changedBytes = 0;
-  for (std::size_t i = 0; i < original.size(); ++i) {
-    if ((*file)[i] == original[i]) continue;
-    if (!improvements[i]) return "Apply changed a byte that is not Improvements";
-    ++changedBytes;
-  }
   std::size_t changedTiles = 0;
-  for (std::size_t count : counted) changedTiles += count;
-  if (changedBytes != changedTiles) return "Apply changed another number of tiles than it reported";
+  const Bytes expected = ExpectedAfterWrite(save, original, changedTiles);
+  if (*file != expected) return "Apply changed a byte that is not Improvements, or left one unwritten";
+  std::size_t counted = 0;
+  for (std::size_t count : counts) counted += count;
+  if (changedTiles != counted) return "Apply changed another number of tiles than it reported";
   return {};
 }
 

@@ -2,6 +2,19 @@
 // find on the one holds for the other.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <winioctl.h>
+#endif
+
 #include "savefile/disk_file.h"
 #include "support/memory_file.h"
 #include "support/save_builder.h"
@@ -96,6 +109,49 @@ TYPED_TEST(ByteFileContractTest, AMissingFileIsNotFoundAndNotCreated) {
   ASSERT_TRUE(opened.Problem.has_value());
   EXPECT_EQ(opened.Problem->Kind, FailureKind::NotFound);
   EXPECT_FALSE(this->files_.MissingWasCreated());
+}
+
+// Lengthens a file without writing its new bytes, so a test can reach far into it cheaply.
+void LengthenSparsely(const std::filesystem::path& path, std::uintmax_t length) {
+#ifdef _WIN32
+  // NTFS would otherwise fill every byte before a write far out with zeros.
+  const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD unused = 0;
+  ::DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &unused, nullptr);
+  ::CloseHandle(file);
+#endif
+  std::filesystem::resize_file(path, length);
+}
+
+// The largest save files the format allows run past 4 GiB (32767 maps of 32767 tiles). No
+// position may pass through a 32-bit number on the way, as it would through fseek's long on
+// Windows.
+TEST(DiskFileTest, ReadsAndWritesPast4GiB) {
+  constexpr std::int64_t kFar = (std::int64_t{1} << 32) + 1;
+  testing::TempDir dir;
+  const auto path = dir / "large.sav";
+  testing::WriteBytes(path, {1, 2, 3});
+  LengthenSparsely(path, kFar + 8);
+
+  OpenResult opened = DiskFileOpener()->Open(path);
+  ASSERT_TRUE(opened.File) << opened.Problem->Description;
+  ByteFile& file = *opened.File;
+  std::int64_t length = 0;
+  ASSERT_TRUE(file.Length(length).IsOk());
+  EXPECT_EQ(length, kFar + 8);
+
+  ASSERT_TRUE(file.WriteAt(kFar, Bytes{7, 8, 9}).IsOk());
+  ASSERT_TRUE(file.Flush().IsOk());
+  Bytes around(5);
+  ASSERT_TRUE(file.ReadAt(kFar - 1, around).IsOk());
+  EXPECT_EQ(around, (Bytes{0, 7, 8, 9, 0}));
+  Bytes start(3);
+  ASSERT_TRUE(file.ReadAt(0, start).IsOk());
+  EXPECT_EQ(start, (Bytes{1, 2, 3})) << "a position cut to 32 bits would have written here";
+  Bytes across(9);
+  EXPECT_TRUE(file.ReadAt(kFar, across).IsEndOfFile());
 }
 
 }  // namespace

@@ -3,8 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "savefile/save_file.h"
 #include "support/case_name.h"
@@ -164,19 +177,84 @@ TEST(LoadRefusalTest, MissingFileIsNotFoundAndIsNotCreated) {
   EXPECT_FALSE(save.IsHeld());
 }
 
+#ifdef _WIN32
+// A pipe whose other end never writes: a load that read from it would wait forever.
+class SilentPipe {
+ public:
+  SilentPipe()
+      : path_(L"\\\\.\\pipe\\tilewright-test-" + std::to_wstring(::GetCurrentProcessId())),
+        server_(::CreateNamedPipeW(path_.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 64, 64, 0, nullptr)) {
+    EXPECT_NE(server_, INVALID_HANDLE_VALUE);
+  }
+  ~SilentPipe() { ::CloseHandle(server_); }
+  SilentPipe(const SilentPipe&) = delete;
+  SilentPipe& operator=(const SilentPipe&) = delete;
+  std::filesystem::path Path() const { return path_; }
+
+ private:
+  std::wstring path_;
+  HANDLE server_;
+};
+#endif
+
 TEST(LoadRefusalTest, PathsThatAreNotOrdinaryFilesAreRefusedWithoutWaiting) {
   testing::TempDir dir;
+#ifdef _WIN32
+  const SilentPipe pipe;
+  // Windows' device names stand in every folder.
+  const std::vector<std::filesystem::path> paths = {dir.Path(), pipe.Path(), "NUL", dir / "NUL"};
+#else
   const auto fifo = dir / "pipe.sav";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const auto& path : {dir.Path(), fifo, std::filesystem::path("/dev/null")}) {
+  const std::vector<std::filesystem::path> paths = {dir.Path(), fifo, "/dev/null"};
+#endif
+  for (const auto& path : paths) {
     SaveFile save;
     const LoadOutcome outcome = save.OpenSave(path);
     EXPECT_EQ(outcome.Result, Kind::LoadFailed) << path;
+    EXPECT_EQ(outcome.Problem.Description, "The path does not name an ordinary file.") << path;
     EXPECT_EQ(outcome.Problem.Number, 76) << path;
     EXPECT_FALSE(save.IsHeld());
   }
 }
 
+#ifdef _WIN32
+TEST(LoadRefusalTest, FileMarkedReadOnlyIsRefusedAndSaysSo) {
+  const testing::SaveOnDisk file(SaveShape{}, "readonly.sav");
+  const std::wstring path = file.Path().wstring();
+  ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  SaveFile save;
+  const LoadOutcome outcome = save.OpenSave(file.Path());
+  ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // or the folder cannot be removed
+  EXPECT_EQ(outcome.Result, Kind::LoadFailed);
+  EXPECT_EQ(outcome.Problem.Number, 70);
+  EXPECT_EQ(outcome.Problem.Description,
+            "The file cannot be opened for both reading and writing: it is marked read-only.");
+  EXPECT_FALSE(save.IsHeld());
+}
+
+TEST(LoadRefusalTest, FileHeldByAnotherProgramIsRefusedWithTheSystemsReason) {
+  const testing::SaveOnDisk file(SaveShape{});
+  // Another program holding the file open and sharing it with no one.
+  const HANDLE other = ::CreateFileW(file.Path().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  SaveFile save;
+  const LoadOutcome outcome = save.OpenSave(file.Path());
+  ::CloseHandle(other);
+  EXPECT_EQ(outcome.Result, Kind::LoadFailed);
+  EXPECT_EQ(outcome.Problem.Number, 70);
+  const std::string& text = outcome.Problem.Description;
+  // Windows' words for it, in English: "being used by another process"; wine's: "Sharing violation".
+  EXPECT_TRUE(text == "The file cannot be opened for both reading and writing: The process cannot access the file "
+                      "because it is being used by another process." ||
+              text == "The file cannot be opened for both reading and writing: Sharing violation.")
+      << text;
+  EXPECT_FALSE(save.IsHeld());
+
+  EXPECT_EQ(save.OpenSave(file.Path()).Result, Kind::Loaded) << "once the other program lets go";
+}
+#else
 TEST(LoadRefusalTest, FileThatCannotBeOpenedForWritingIsRefusedWithTheSystemsReason) {
   testing::TempDir dir;
   std::filesystem::path path = dir / "readonly.sav";
@@ -195,6 +273,7 @@ TEST(LoadRefusalTest, FileThatCannotBeOpenedForWritingIsRefusedWithTheSystemsRea
   EXPECT_NE(outcome.Problem.Description.find("Permission denied"), std::string::npos) << outcome.Problem.Description;
   EXPECT_FALSE(save.IsHeld());
 }
+#endif
 
 TEST(LoadRefusalTest, AFailingDiskIsReportedWithTheSystemsReason) {
   const testing::SaveOnDisk file({.Version = 49, .ExtraMaps = 1});

@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(EveryVersion, RoundTripTest,
                                            SaveShape{.Version = 49, .Count = 215, .TileCount = 5, .ExtraMaps = 3},
                                            SaveShape{.Version = 50, .Count = 7, .TileCount = 8, .ExtraMaps = 1},
                                            SaveShape{.Version = 50, .Count = 0, .TileCount = 2, .ExtraMaps = 5,
-                                                     .BytesAfter = 0}));
+                                                     .BytesAfter = 0},
+                                           // Large enough that the file is checked in several pieces,
+                                           // whose ends fall inside the tile records.
+                                           SaveShape{.Version = 49, .Count = 3, .TileCount = 30001, .ExtraMaps = 1}));
 
 // Another program's save, made between this program's load and its write-back.
 struct ForeignChange {
@@ -125,6 +128,44 @@ struct EditedThroughFaultyFile {
   SaveFile save{std::make_shared<testing::FaultyOpener>(plan)};
   Bytes meant = file.Original();  // the file as the edit means it to be
 };
+
+// The check goes through a large file piece by piece, putting the present Improvements into each
+// piece it has found unchanged. A change found after other pieces must leave nothing of that
+// behind: once the other program's change is undone, the next write-back succeeds. The change is
+// put near either end, so that some pieces are checked before it whichever way the check goes.
+struct ChangedByte {
+  const char* Name;
+  std::function<std::int64_t(const BuiltSave&)> Offset;
+};
+
+class ChangeInALargeFileTest : public ::testing::TestWithParam<ChangedByte> {};
+
+TEST_P(ChangeInALargeFileTest, LeavesThePiecesCheckedBeforeItAsOnDisk) {
+  const SaveOnDisk file(SaveShape{.Version = 50, .Count = 1, .TileCount = 32767, .ExtraMaps = 3, .BytesAfter = 5});
+  SaveFile save;
+  Load(save, file);
+  Bytes expected = file.Original();
+  EditEveryTile(save, file.Built(), expected);
+
+  Bytes newer = file.Original();
+  newer[static_cast<std::size_t>(GetParam().Offset(file.Built()))] ^= 0x40;
+  file.Overwrite(newer);
+  const WriteOutcome refused = save.WriteMaps();
+  ASSERT_FALSE(refused.Succeeded());
+  EXPECT_EQ(refused.Problem->Kind, FailureKind::ChangedOnDisk);
+  EXPECT_EQ(file.OnDisk(), newer);
+
+  file.Overwrite(file.Original());
+  ASSERT_TRUE(save.WriteMaps().Succeeded());
+  EXPECT_EQ(file.OnDisk(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NearEitherEnd, ChangeInALargeFileTest,
+    ::testing::Values(ChangedByte{"prefix", [](const BuiltSave&) { return std::int64_t{200}; }},
+                      ChangedByte{"first_map", [](const BuiltSave& s) { return s.TileOffset(0, 5); }},
+                      ChangedByte{"last_map", [](const BuiltSave& s) { return s.TileOffset(3, 32000); }}),
+    testing::ByName());
 
 // A write that failed part way leaves some Improvements as they were and some as that write
 // meant them. That is no reason to let any other change through.

@@ -1,15 +1,23 @@
 #include "support/save_on_disk.h"
 
 namespace tilewright::testing {
+namespace {
 
-SaveOnDisk::SaveOnDisk(const SaveShape& shape, const std::string& name)
-    : built_(BuildSave(shape)), path_(dir_ / name) {
-  WriteBytes(path_, built_.Bytes);
+void WriteWithFolders(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  WriteBytes(path, bytes);
 }
 
-SaveOnDisk::SaveOnDisk(const OfBytes& bytes, const std::string& name) : path_(dir_ / name) {
+}  // namespace
+
+SaveOnDisk::SaveOnDisk(const SaveShape& shape, const std::filesystem::path& name)
+    : built_(BuildSave(shape)), path_(dir_.Path() / name) {
+  WriteWithFolders(path_, built_.Bytes);
+}
+
+SaveOnDisk::SaveOnDisk(const OfBytes& bytes, const std::filesystem::path& name) : path_(dir_.Path() / name) {
   built_.Bytes = bytes.Bytes;
-  WriteBytes(path_, built_.Bytes);
+  WriteWithFolders(path_, built_.Bytes);
 }
 
 }  // namespace tilewright::testing

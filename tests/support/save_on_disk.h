@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <vector>
 
 #include "support/save_builder.h"
@@ -13,12 +12,14 @@ namespace tilewright::testing {
 // A synthetic save file written into a fresh folder of its own, with its layout at hand.
 class SaveOnDisk {
  public:
-  explicit SaveOnDisk(const SaveShape& shape, const std::string& name = "game.sav");
+  // `name` may hold folders, which are made; build a name outside ASCII from UTF-8
+  // (std::filesystem::path(u8"...")), so it means the same on every platform.
+  explicit SaveOnDisk(const SaveShape& shape, const std::filesystem::path& name = "game.sav");
   // Writes bytes of the test's own making instead.
   struct OfBytes {
     std::vector<std::uint8_t> Bytes;
   };
-  explicit SaveOnDisk(const OfBytes& bytes, const std::string& name = "game.sav");
+  explicit SaveOnDisk(const OfBytes& bytes, const std::filesystem::path& name = "game.sav");
 
   const BuiltSave& Built() const { return built_; }
   const std::vector<std::uint8_t>& Original() const { return built_.Bytes; }

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "cli/run_cli.h"
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
 namespace tilewright::testing {
 namespace {
@@ -17,7 +17,7 @@ class CliAgreesWithWindowTest : public WindowTest {
     byCli_ = WriteSave("by cli.sav", shape);
     log_->NextChoices.push_back(QString::fromStdString(byWindow_.string()));
     Click("cmdBrowse");
-    ASSERT_TRUE(window_->Save().IsHeld());
+    ASSERT_TRUE(FileHeld());
     ShowWindow();
   }
 

@@ -72,7 +72,7 @@ TEST_F(DropTest, DroppedSaveLoadsUnderTheBusyCursorAndShowsTheFile) {
     ASSERT_TRUE(DragIn(*data, over));
     DropAndWait(*data);
     EXPECT_EQ(TxtFile()->text(), QString::fromStdString(path.string()));
-    EXPECT_TRUE(window_->Save().IsHeld());
+    EXPECT_TRUE(FileHeld());
     EXPECT_EQ(TabMaps()->count(), 3);
     EXPECT_EQ(LstApply()->count(), 11);
   }
@@ -109,7 +109,7 @@ TEST_F(DropTest, DroppedFileThatIsNoSaveGetsBrowsesMessageAndLeavesNoFile) {
   EXPECT_EQ(log_->Messages[0].Text,
             QString::fromStdString(path.string()) + QStringLiteral(" is not a valid Civilization II savegame or scenario."));
   EXPECT_EQ(TxtFile()->text(), QString());
-  EXPECT_FALSE(window_->Save().IsHeld());
+  EXPECT_FALSE(FileHeld());
   EXPECT_FALSE(Button("cmdOK")->isEnabled());
 }
 

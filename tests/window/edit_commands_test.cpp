@@ -1,6 +1,6 @@
 // Apply, OK, Cancel and Help, from clicks in the window to the bytes on disk. Expected bytes are
 // worked out here from the rules, tile by tile.
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
 namespace tilewright::testing {
 namespace {
@@ -13,7 +13,7 @@ class EditCommandsTest : public WindowTest {
     WriteBytes(path_, built_.Bytes);
     log_->NextChoices.push_back(QString::fromStdString(path_.string()));
     Click("cmdBrowse");
-    ASSERT_TRUE(window_->Save().IsHeld());
+    ASSERT_TRUE(FileHeld());
   }
 
   std::uint8_t& Improvements(std::vector<std::uint8_t>& bytes, int map, int tile) const {
@@ -53,11 +53,18 @@ TEST_F(EditCommandsTest, ClicksBecomeChangedImprovementsOnDisk) {
   }
   ASSERT_NE(expected, built_.Bytes);
 
+  // The map shown had its request carried out like the other (the bytes below), and by the time
+  // the file is written both lists are cleared.
+  std::vector<std::string> selectedWhileWriting;
+  faults_->BeforeWrite = [&] { selectedWhileWriting.push_back(Selected(LstApply()) + "|" + Selected(LstImprove())); };
   Click("cmdApply");
+  faults_->BeforeWrite = nullptr;
+  ASSERT_FALSE(selectedWhileWriting.empty());
+  for (const std::string& selected : selectedWhileWriting) EXPECT_EQ(selected, "|");
   EXPECT_TRUE(log_->Messages.empty());
   EXPECT_EQ(ReadBytes(path_), expected);
   EXPECT_TRUE(window_->isVisible());
-  EXPECT_TRUE(window_->Save().IsHeld());
+  EXPECT_TRUE(FileHeld());
   EXPECT_EQ(Selected(LstApply()), "");
   EXPECT_EQ(Selected(LstImprove()), "");
   EXPECT_EQ(CboAddRemove()->currentIndex(), 1) << "Apply leaves the combo's choice";
@@ -76,7 +83,7 @@ TEST_F(EditCommandsTest, ClicksBecomeChangedImprovementsOnDisk) {
   Click("cmdOK");
   EXPECT_EQ(ReadBytes(path_), expected);
   EXPECT_FALSE(window_->isVisible()) << "OK ends the program";
-  EXPECT_FALSE(window_->Save().IsHeld());
+  EXPECT_FALSE(FileHeld());
   EXPECT_EQ(faults_->OpenFiles, 0);
 }
 
@@ -94,7 +101,7 @@ TEST_F(EditCommandsTest, CancelAfterApplyKeepsWhatApplyWrote) {
   Click("cmdCancel");
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(ReadBytes(path_), expected);
-  EXPECT_FALSE(window_->Save().IsHeld()) << "the end of the program closes the file";
+  EXPECT_FALSE(FileHeld()) << "the end of the program closes the file";
 }
 
 TEST_F(EditCommandsTest, FailedWriteIsReportedAndTheFileStaysShown) {
@@ -110,8 +117,21 @@ TEST_F(EditCommandsTest, FailedWriteIsReportedAndTheFileStaysShown) {
       << log_->Messages[0].Text.toStdString();
   EXPECT_TRUE(log_->Messages[0].Warning);
   EXPECT_TRUE(window_->isVisible()) << "OK whose write-back failed does not end the program";
-  EXPECT_TRUE(window_->Save().IsHeld());
+  EXPECT_TRUE(FileHeld());
   EXPECT_EQ(TxtFile()->text(), name);
+}
+
+TEST_F(EditCommandsTest, AFileThatCannotBeReadBackIsReportedAndNotWritten) {
+  ClickRow(LstApply(), 1);
+  ClickRow(LstImprove(), 1);
+  faults_->FailReads = true;
+  Click("cmdApply");
+  ASSERT_EQ(log_->Messages.size(), 1u);
+  EXPECT_EQ(log_->Messages[0].Text, QStringLiteral("An unexpected error (#57) occurred while saving ") +
+                                        QString::fromStdString(path_.string()) +
+                                        QStringLiteral(".\n\nThe file could not be read: Input/output error."));
+  EXPECT_EQ(ReadBytes(path_), built_.Bytes);
+  EXPECT_TRUE(FileHeld());
 }
 
 TEST_F(EditCommandsTest, FileSavedMeanwhileByAnotherProgramIsNotOverwritten) {

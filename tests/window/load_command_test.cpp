@@ -1,5 +1,5 @@
 // Browse... and the load: the busy cursor, the window's state and the one message.
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
 namespace tilewright::testing {
 namespace {
@@ -12,7 +12,7 @@ class LoadCommandTest : public WindowTest {
     Click("cmdBrowse");
   }
   void ExpectNoFile() {
-    EXPECT_FALSE(window_->Save().IsHeld());
+    EXPECT_FALSE(FileHeld());
     EXPECT_EQ(TxtFile()->text(), QString());
     EXPECT_FALSE(Button("cmdOK")->isEnabled());
     EXPECT_FALSE(Button("cmdApply")->isEnabled());
@@ -30,7 +30,7 @@ TEST_F(LoadCommandTest, LoadsUnderTheBusyCursorAndShowsTheFile) {
   EXPECT_EQ(TxtFile()->text(), QString::fromStdString(path.string()));
   EXPECT_EQ(TabMaps()->count(), 3);
   EXPECT_EQ(LstApply()->count(), 11);
-  EXPECT_TRUE(window_->Save().IsHeld());
+  EXPECT_TRUE(FileHeld());
 }
 
 TEST_F(LoadCommandTest, CancelledDialogChangesNothing) {
@@ -41,7 +41,7 @@ TEST_F(LoadCommandTest, CancelledDialogChangesNothing) {
   EXPECT_EQ(log_->ChooserShown, 2);
   EXPECT_TRUE(log_->Messages.empty());
   EXPECT_EQ(TxtFile()->text(), QString::fromStdString(path.string()));
-  EXPECT_TRUE(window_->Save().IsHeld());
+  EXPECT_TRUE(FileHeld());
   EXPECT_EQ(Selected(LstApply()), "3");
   EXPECT_EQ(window_->MapRequests().Record(1).ApplyList, "3");
 }
@@ -57,7 +57,7 @@ class RefusedLoadTest : public LoadCommandTest, public ::testing::WithParamInter
 TEST_P(RefusedLoadTest, ShowsOneMessageAfterTheCursorIsBackAndHoldsNoFile) {
   // A file is shown first: a refused load must release it.
   Browse(WriteSave("shown.sav", {.Version = 49, .ExtraMaps = 1}));
-  ASSERT_TRUE(window_->Save().IsHeld());
+  ASSERT_TRUE(FileHeld());
 
   const QString path = GetParam().Path(*this);
   Browse(path);
@@ -93,11 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
                       return PathOf(w.dir_ / "short.sav");
                     },
                     [](const QString& p) {
-                      return QStringLiteral("An unexpected error (#62) occurred while loading %1.\n\n").arg(p) +
-                             QString::fromStdString(MakeFailure(FailureKind::EndsTooEarly).Description);
+                      return QStringLiteral("An unexpected error (#62) occurred while loading ") + p +
+                             QStringLiteral(".\n\nThe file ends too early: it is shorter than its own header says.");
+                    }},
+        RefusedLoad{"disk_fails_to_read",
+                    [](WindowTest& w) {
+                      w.faults_->FailReads = true;
+                      return PathOf(w.WriteSave("worn disk.sav", {.Version = 44}));
+                    },
+                    [](const QString& p) {
+                      return QStringLiteral("An unexpected error (#57) occurred while loading ") + p +
+                             QStringLiteral(".\n\nThe file could not be read: Input/output error.");
                     }},
         RefusedLoad{"five_maps",
-                    [](WindowTest& w) { return PathOf(w.WriteSave("five.scn", {.Version = 49, .ExtraMaps = 4})); },
+                    [](WindowTest& w) { return PathOf(w.WriteSave("map%1.scn", {.Version = 49, .ExtraMaps = 4})); },
                     [](const QString& p) {
                       return p + QStringLiteral(" holds 5 maps; Tilewright edits files of at most four maps.");
                     }},
@@ -118,7 +127,6 @@ TEST_F(LoadCommandTest, LoadingTheShownFileAgainReadsItAsItNowIsOnDisk) {
 
   Browse(path);
   EXPECT_EQ(TabMaps()->count(), 4);
-  EXPECT_EQ(window_->Save().MapCount(), 4u);
   EXPECT_EQ(faults_->OpenFiles, 1);
   EXPECT_EQ(window_->MapRequests().Record(1), MapSettings{}) << "a load empties the records";
   EXPECT_EQ(Selected(LstApply()), "");

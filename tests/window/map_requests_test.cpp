@@ -1,7 +1,7 @@
 // Each map's request is recorded from real clicks and put back when its tab is selected.
 #include <QTest>
 
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
 namespace tilewright::testing {
 namespace {

@@ -1,7 +1,8 @@
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include "editing/index_list.h"
 #include "support/save_builder.h"
@@ -103,6 +104,19 @@ void WindowTest::ChooseInCombo(int index) {
 }
 
 void WindowTest::Click(const char* buttonName) { QTest::mouseClick(Button(buttonName), Qt::LeftButton); }
+
+void WindowTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  const QWidget* popup = QApplication::activePopupWidget();
+  const QWidget* receiver = popup != nullptr ? popup : QApplication::activeWindow();
+  QWindow* target = receiver != nullptr ? receiver->windowHandle() : nullptr;
+  ASSERT_NE(target, nullptr) << "no window takes the keyboard";
+  QTest::keyClick(target, key, modifiers);
+}
+
+QString WindowTest::FocusName() {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr ? focus->objectName() : QString();
+}
 
 std::string WindowTest::Selected(const QListWidget* list) {
   return BuildIndexList(list->count(), [list](int row) { return list->item(row)->isSelected(); });

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <deque>
 #include <memory>
+#include <ostream>
 
 #include "support/case_name.h"
 #include "support/faulty_file.h"
@@ -19,6 +20,9 @@
 #include "support/temp_dir.h"
 #include "window/frm_main.h"
 #include "window/map_tab_strip.h"
+
+// Failed expectations show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace tilewright::testing {
 
@@ -61,6 +65,13 @@ class WindowTest : public ::testing::Test {
   void ClickTab(int mapNumber);
   void ChooseInCombo(int index);
   void Click(const char* buttonName);
+  // A key pressed on the keyboard: it goes to an open popup first, else to the focused control.
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+  // The object name of the control that has the keyboard focus.
+  static QString FocusName();
+
+  // Whether the window holds a save file open, seen from the files it has opened.
+  bool FileHeld() const { return faults_->OpenFiles > 0; }
 
   // The rows selected in a list, as an IndexList text.
   static std::string Selected(const QListWidget* list);

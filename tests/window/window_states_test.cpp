@@ -1,12 +1,13 @@
 // The three states of the window, reached through UpdateSettings alone.
 #include <QGroupBox>
+#include <QImage>
+#include <QPalette>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 #include "editing/improvement_rows.h"
-#include "window/design_layout.h"
-#include "window/system_colours.h"
-#include "window/tab_width.h"
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
 namespace tilewright::testing {
 namespace {
@@ -18,17 +19,47 @@ struct Expected {
   int Tabs;
 };
 
+// The two system colours: the background of an editable field and the face of a button.
+QColor FieldColour() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
+QColor ButtonFace() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
+
+// The colour the control's inside is painted with. Lists and text boxes are painted flat: the
+// commonest colour of their picture is it. A drop-down list that cannot be typed into is drawn
+// as a button, which styles shade; its colour is the button colour of its present state.
+QColor PaintedBackground(QWidget* control) {
+  if (const auto* combo = qobject_cast<QComboBox*>(control); combo != nullptr && !combo->isEditable()) {
+    const auto group = combo->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    return combo->palette().color(group, QPalette::Button);
+  }
+  const QImage image = control->grab().toImage();
+  std::map<QRgb, int> counts;
+  for (int y = 3; y < image.height() - 3; ++y) {
+    for (int x = 3; x < image.width() - 3; ++x) ++counts[image.pixel(x, y)];
+  }
+  const auto most = std::max_element(counts.begin(), counts.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  return most == counts.end() ? QColor() : QColor(most->first);
+}
+
+::testing::AssertionResult LooksPaintedIn(QWidget* control, const QColor& expected) {
+  const QColor seen = PaintedBackground(control);
+  if (seen == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << control->objectName().toStdString() << " is painted "
+                                       << seen.name().toStdString() << ", not " << expected.name().toStdString();
+}
+
 class WindowStatesTest : public WindowTest {
  protected:
+  void SetUp() override { ASSERT_NE(FieldColour(), ButtonFace()) << "the two colours cannot be told apart"; }
   void ExpectState(const Expected& e) const;
 };
 
 void WindowStatesTest::ExpectState(const Expected& e) const {
-  const QColor field = e.FileShown ? WindowBackgroundColour() : ButtonFaceColour();
+  const QColor field = e.FileShown ? FieldColour() : ButtonFace();
   for (const char* name : {"cboAddRemove", "lstApply", "lstImprove"}) {
-    const auto* control = Find<QWidget>(name);
+    auto* control = Find<QWidget>(name);
     EXPECT_EQ(control->isEnabled(), e.FileShown) << name;
-    EXPECT_EQ(FieldBackground(*control), field) << name;
+    EXPECT_TRUE(LooksPaintedIn(control, field));
   }
   for (const char* name : {"cmdOK", "cmdApply"}) {
     EXPECT_EQ(Find<QWidget>(name)->isEnabled(), e.FileShown) << name;
@@ -36,7 +67,7 @@ void WindowStatesTest::ExpectState(const Expected& e) const {
   for (const char* name : {"cmdBrowse", "cmdCancel", "cmdHelp", "txtFile"}) {
     EXPECT_TRUE(Find<QWidget>(name)->isEnabled()) << name;
   }
-  EXPECT_EQ(FieldBackground(*TxtFile()), ButtonFaceColour());
+  EXPECT_TRUE(LooksPaintedIn(TxtFile(), ButtonFace()));
   const auto* lstApply = LstApply();
   const auto* lstImprove = LstImprove();
   EXPECT_EQ(lstApply->count(), e.ApplyRows);
@@ -108,49 +139,6 @@ TEST_F(WindowStatesTest, EnableRuleRunsOnlyWhenTheTextChanges) {
   EXPECT_FALSE(Button("cmdApply")->isEnabled()) << "the same text again must not run the rule";
   window_->UpdateSettings(QStringLiteral("b.sav"), 1);
   EXPECT_TRUE(Button("cmdApply")->isEnabled());
-}
-
-TEST_F(WindowStatesTest, TabsShareTheStripInTwips) {
-  const double scale = window_->DesignScaleFactor();
-  for (std::int16_t maps = 2; maps <= 4; ++maps) {
-    window_->UpdateSettings(QStringLiteral("a.sav"), maps);
-    const double stripTwips = TabMaps()->width() * kTwipsPerPixel / scale;
-    const int expectedPixels = static_cast<int>(std::lround(TabWidth(stripTwips, maps) * scale / kTwipsPerPixel));
-    for (int i = 0; i < maps; ++i) EXPECT_EQ(TabMaps()->tabRect(i).width(), expectedPixels) << maps;
-  }
-}
-
-TEST_F(WindowStatesTest, LayoutFollowsTheDesignAndClipsNothing) {
-  const double scale = window_->DesignScaleFactor();
-  ASSERT_GE(scale, 1.0);
-  EXPECT_EQ(window_->size(), ToPixels(design::Client, scale).size());
-  EXPECT_EQ(window_->minimumSize(), window_->maximumSize()) << "the window cannot be resized";
-  EXPECT_FALSE(window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_EQ(Button("cmdBrowse")->geometry(), ToPixels(design::cmdBrowse, scale));
-  EXPECT_EQ(LstImprove()->geometry(), ToPixels(design::lstImprove, scale));
-
-  window_->UpdateSettings(QStringLiteral("a.sav"), 4);
-  const QFontMetrics metrics = window_->fontMetrics();
-  for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-    EXPECT_LE(metrics.horizontalAdvance(button->text()), button->width()) << button->objectName().toStdString();
-    EXPECT_LE(metrics.height(), button->height());
-  }
-  for (QLabel* label : window_->findChildren<QLabel*>()) {
-    EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
-    EXPECT_LE(metrics.height(), label->height()) << label->objectName().toStdString();
-  }
-  for (QListWidget* list : {LstApply(), LstImprove()}) {
-    for (int row = 0; row < list->count(); ++row) {
-      EXPECT_LE(metrics.horizontalAdvance(list->item(row)->text()), list->viewport()->width())
-          << list->item(row)->text().toStdString();
-    }
-  }
-  for (int i = 0; i < TabMaps()->count(); ++i) {
-    EXPECT_LT(metrics.horizontalAdvance(TabMaps()->tabText(i)), TabMaps()->tabRect(i).width());
-  }
-  const auto* frame = Find<QGroupBox>("fraImprove");
-  EXPECT_LE(metrics.horizontalAdvance(frame->title()), frame->width());
 }
 
 }  // namespace

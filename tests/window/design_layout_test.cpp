@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "window/tab_width.h"
+#include "window/design_layout.h"
 
 namespace tilewright {
 namespace {

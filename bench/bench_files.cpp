@@ -1,0 +1,48 @@
+#include "bench_files.h"
+
+#include "support/save_builder.h"
+#include "support/temp_dir.h"
+
+namespace tilewright::bench {
+namespace {
+
+struct Size {
+  std::int16_t TileCount;
+  std::int16_t ExtraMaps;
+};
+
+constexpr std::array<Size, kSizes> kShapes = {{{4096, 0}, {32767, 0}, {32767, 1}, {32767, 3}}};
+
+BenchFile Build(std::size_t size) {
+  static testing::TempDir dir;
+  const Size shape = kShapes[size];
+  testing::BuiltSave built = testing::BuildSave(
+      {.Version = 50, .Count = 203, .TileCount = shape.TileCount, .ExtraMaps = shape.ExtraMaps, .BytesAfter = 4096});
+  // Terrains 0 to 10 only, so a filter of every terrain picks every tile.
+  for (std::int64_t map = 0; map < built.MapCount; ++map) {
+    for (std::int64_t tile = 0; tile < built.TileCount; ++tile) {
+      std::uint8_t& terrain = built.Bytes[static_cast<std::size_t>(built.TileOffset(map, tile))];
+      terrain = static_cast<std::uint8_t>((terrain & 0xF0) | (tile % 11));
+    }
+  }
+  BenchFile file;
+  file.Name = std::to_string(built.MapCount) + " x " + std::to_string(built.TileCount) + " tiles";
+  file.Tiles = built.MapCount * built.TileCount;
+  file.Path = dir / ("size-" + std::to_string(size) + ".sav");
+  file.FirstMapOffset = built.FirstMapOffset;
+  file.MapLength = built.MapLength;
+  file.WrittenLength = 13 * built.TileCount;
+  file.MapCount = built.MapCount;
+  testing::WriteBytes(file.Path, built.Bytes);
+  return file;
+}
+
+}  // namespace
+
+const BenchFile& FileOfSize(std::size_t size) {
+  static std::array<BenchFile, kSizes> files;
+  if (files[size].Path.empty()) files[size] = Build(size);
+  return files[size];
+}
+
+}  // namespace tilewright::bench

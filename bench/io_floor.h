@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "bench_files.h"
+
+namespace tilewright::bench {
+
+// The yardsticks for the whole edit: plain POSIX calls on the same file, knowing where its maps
+// lie without parsing anything, into buffers allocated once. A load must read the map data, the
+// check before a write-back must read every byte it compares (the file from its start to the end
+// of the last map), and the write-back must write each map's opaque block and tiles; no edit can
+// cost less than those three together.
+class IoFloor {
+ public:
+  explicit IoFloor(const BenchFile& file);
+  IoFloor(const IoFloor&) = delete;
+  IoFloor& operator=(const IoFloor&) = delete;
+
+  // Read of the map data, read of what the check compares, write of the map data.
+  void ReadCheckWrite();
+  // Read of the map data and write of the map data only.
+  void ReadWrite();
+
+ private:
+  void ReadMaps(int fd);
+  void WriteMaps(int fd);
+
+  const BenchFile& file_;
+  std::vector<std::uint8_t> maps_;
+  std::vector<std::uint8_t> checked_;
+};
+
+}  // namespace tilewright::bench

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Cross-compiles the core, its tests and the command-line program for 64-bit Windows with
+# Debian's mingw-w64, warnings as errors, and runs the tests under wine, in a wine prefix of its
+# own inside the build folder. scripts/test.sh calls it; after scripts/setup.sh it runs alone too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+dir=build/test-windows
+started=$SECONDS
+echo "== $dir"
+cmake -S . -B "$dir" -G Ninja --toolchain cmake/toolchain-mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTILEWRIGHT_WERROR=ON -DTILEWRIGHT_WINDOW=OFF -DTILEWRIGHT_BENCHMARK=OFF >/dev/null
+cmake --build "$dir" --parallel "$(nproc)"
+echo "Windows build: $((SECONDS - started)) s"
+
+# The same prefix and settings as the toolchain gives ctest (CMAKE_CROSSCOMPILING_EMULATOR).
+export WINEPREFIX="$PWD/$dir/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# One wine server for the whole run, with wine's own background programs started before ctest:
+# started by a test instead, they would inherit ctest's output pipe and hold it open.
+mkdir -p "$WINEPREFIX"
+wineserver -p
+trap 'wineserver -k' EXIT
+wineboot >/dev/null 2>&1 </dev/null  # fills the prefix the first time, in about ten seconds
+
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,111 @@
+#include "editing/pick_rule.h"
+
+// Sixteen tiles at a time needs SSSE3's byte shuffle, which not every x86-64 processor has; the
+// program asks the processor when it runs. Elsewhere every tile goes one at a time.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TILEWRIGHT_SIXTEEN_AT_ONCE 1
+#include <immintrin.h>
+#endif
+
+namespace tilewright {
+
+#ifdef TILEWRIGHT_SIXTEEN_AT_ONCE
+namespace {
+
+constexpr std::size_t kTilesAtOnce = 16;
+constexpr std::size_t kPieces = kTilesAtOnce * kTileRecordSize / 16;  // 16-byte pieces of 16 records
+
+using PieceShuffles = std::array<std::array<std::int8_t, 16>, kPieces>;
+
+// For each 16-byte piece of 16 records, the shuffle that moves bytes 0 and 1 of every record
+// found in it to the record's 16-bit lane: records 0 to 7 from pieces 0 to 2, records 8 to 15
+// from pieces 3 to 5. Records start at even offsets, so no such pair straddles two pieces. Lanes
+// whose record lies in another piece get 0.
+constexpr PieceShuffles ShufflesTakingBytesZeroAndOne() {
+  PieceShuffles shuffles{};
+  for (std::size_t piece = 0; piece < kPieces; ++piece) {
+    const std::size_t firstRecord = piece < kPieces / 2 ? 0 : kTilesAtOnce / 2;
+    for (std::size_t lane = 0; lane < kTilesAtOnce / 2; ++lane) {
+      const auto at = static_cast<int>((firstRecord + lane) * kTileRecordSize) - static_cast<int>(piece * 16);
+      const bool inPiece = at >= 0 && at < 16;
+      shuffles[piece][2 * lane] = static_cast<std::int8_t>(inPiece ? at : -128);
+      shuffles[piece][2 * lane + 1] = static_cast<std::int8_t>(inPiece ? at + 1 : -128);
+    }
+  }
+  return shuffles;
+}
+
+constexpr PieceShuffles kTakePairs = ShufflesTakingBytesZeroAndOne();
+
+__attribute__((target("ssse3"))) __m128i Load(const void* at) {
+  return _mm_loadu_si128(static_cast<const __m128i*>(at));
+}
+
+template <bool kPresentInRecords>
+__attribute__((target("ssse3"))) std::size_t SixteenAtOnce(const PickRule& rule, const TileBlock& block,
+                                                            std::size_t& changed) {
+  const __m128i terrains = Load(rule.PickedTerrains.data());
+  const __m128i lowFour = _mm_set1_epi16(0x000F);
+  const __m128i singles = _mm_set1_epi8(static_cast<char>(rule.SingleBits));
+  const __m128i orMask = _mm_set1_epi8(static_cast<char>(rule.OrMask));
+  const __m128i andMask = _mm_set1_epi8(static_cast<char>(rule.AndMask));
+  const __m128i zero = _mm_setzero_si128();
+  __m128i both[3] = {zero, zero, zero};
+  for (std::size_t i = 0; i < rule.BothBitsCount; ++i) both[i] = _mm_set1_epi8(static_cast<char>(rule.BothBits[i]));
+
+  const __m128i one = _mm_set1_epi8(1);
+  __m128i changedCount = zero;  // two 64-bit sums
+  std::size_t tile = 0;
+  for (; tile + kTilesAtOnce <= block.Count; tile += kTilesAtOnce) {
+    const std::uint8_t* records = block.Records + tile * kTileRecordSize;
+    // Bytes 0 and 1 of records 0 to 7 as 16-bit lanes, then of records 8 to 15.
+    __m128i pairs[2] = {zero, zero};
+    for (std::size_t piece = 0; piece < kPieces; ++piece) {
+      const __m128i taken = _mm_shuffle_epi8(Load(records + piece * 16), Load(kTakePairs[piece].data()));
+      pairs[piece / (kPieces / 2)] = _mm_or_si128(pairs[piece / (kPieces / 2)], taken);
+    }
+    // The terrain: the low four bits of byte 0.
+    const __m128i terrain = _mm_packus_epi16(_mm_and_si128(pairs[0], lowFour), _mm_and_si128(pairs[1], lowFour));
+    __m128i present;
+    if constexpr (kPresentInRecords) {
+      present = _mm_packus_epi16(_mm_srli_epi16(pairs[0], 8), _mm_srli_epi16(pairs[1], 8));
+      if (block.Kept != nullptr) _mm_storeu_si128(reinterpret_cast<__m128i*>(block.Kept + tile), present);
+    } else {
+      present = Load(block.Present + tile);
+    }
+
+    __m128i picked = _mm_shuffle_epi8(terrains, terrain);
+    const __m128i noSingle = _mm_cmpeq_epi8(_mm_and_si128(present, singles), zero);
+    picked = _mm_or_si128(picked, _mm_andnot_si128(noSingle, _mm_cmpeq_epi8(zero, zero)));
+    for (std::size_t i = 0; i < rule.BothBitsCount; ++i) {
+      picked = _mm_or_si128(picked, _mm_cmpeq_epi8(_mm_and_si128(present, both[i]), both[i]));
+    }
+    const __m128i changedValue = _mm_and_si128(_mm_or_si128(present, orMask), andMask);
+    const __m128i next = _mm_or_si128(_mm_and_si128(picked, changedValue), _mm_andnot_si128(picked, present));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(block.Next + tile), next);
+    const __m128i changedLanes = _mm_andnot_si128(_mm_cmpeq_epi8(next, present), one);
+    changedCount = _mm_add_epi64(changedCount, _mm_sad_epu8(changedLanes, zero));
+  }
+  changed += static_cast<std::size_t>(_mm_cvtsi128_si64(changedCount)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(changedCount, changedCount)));
+  return tile;
+}
+
+}  // namespace
+#endif
+
+std::size_t ChangeManyAtOnce(const PickRule& rule, const TileBlock& block, std::size_t& changed) {
+#ifdef TILEWRIGHT_SIXTEEN_AT_ONCE
+  static const bool hasShuffle = __builtin_cpu_supports("ssse3");
+  if (hasShuffle) {
+    return block.Present == nullptr ? SixteenAtOnce<true>(rule, block, changed)
+                                    : SixteenAtOnce<false>(rule, block, changed);
+  }
+#endif
+  (void)rule;
+  (void)block;
+  (void)changed;
+  return 0;
+}
+
+}  // namespace tilewright

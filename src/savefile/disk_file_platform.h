@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "savefile/byte_file.h"
+
+// What opening a file on disk needs from the system it runs on: one implementation per system,
+// in disk_file_posix.cpp and disk_file_windows.cpp.
+namespace tilewright::platform {
+
+// Whether std::filesystem::status sees the system's devices. Windows' reserved names (NUL,
+// CON, COM1 ...) stand in every folder, yet status() calls them missing.
+bool StatusSeesDevices();
+
+// Whether the file carries a read-only mark that refuses every writer.
+bool IsMarkedReadOnly(const std::filesystem::path& path);
+
+struct OpenedFile {
+  std::unique_ptr<ByteFile> File;  // null when the open failed
+  int Error = 0;                   // errno, when it failed
+  std::string Reason;              // the system's words for the failure
+  bool Device = false;             // opened, but it is no ordinary file: it has been closed again
+};
+
+// Opens an existing file for reading and writing, never creating one.
+OpenedFile OpenForUpdate(const std::filesystem::path& path);
+
+}  // namespace tilewright::platform

@@ -1,0 +1,94 @@
+// Files on disk on POSIX systems.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+#include "savefile/disk_file_platform.h"
+
+namespace tilewright::platform {
+namespace {
+
+std::string SystemReason(int error) { return std::strerror(error); }
+
+// A real file, through the system's positioned reads and writes: one call per block, no seek
+// before it, and nothing waits in a buffer of ours.
+class DiskFile final : public ByteFile {
+ public:
+  explicit DiskFile(int fd) : fd_(fd) {}
+  ~DiskFile() override { ::close(fd_); }
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+
+  IoStatus Length(std::int64_t& length) override {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) return IoStatus::Error(SystemReason(errno));
+    length = status.st_size;
+    return IoStatus::Ok();
+  }
+
+  IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) override {
+    if (IoStatus checked = CheckRange(offset, into.size()); !checked.IsOk()) return checked;
+    std::size_t done = 0;
+    while (done < into.size()) {
+      const ::ssize_t got = ::pread(fd_, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
+      if (got == 0) return IoStatus::EndOfFile();
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return IoStatus::Error(SystemReason(errno));
+      }
+      done += static_cast<std::size_t>(got);
+    }
+    return IoStatus::Ok();
+  }
+
+  IoStatus WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) override {
+    if (IoStatus checked = CheckRange(offset, from.size()); !checked.IsOk()) return checked;
+    std::size_t done = 0;
+    while (done < from.size()) {
+      const ::ssize_t put = ::pwrite(fd_, from.data() + done, from.size() - done, static_cast<off_t>(offset + done));
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        return IoStatus::Error(SystemReason(errno));
+      }
+      if (put == 0) return IoStatus::Error(SystemReason(EIO));  // no progress: never spin
+      done += static_cast<std::size_t>(put);
+    }
+    return IoStatus::Ok();
+  }
+
+  // Every write has gone to the system already.
+  IoStatus Flush() override { return IoStatus::Ok(); }
+
+ private:
+  static IoStatus CheckRange(std::int64_t offset, std::size_t size) {
+    if (offset < 0) return IoStatus::Error("position out of range");
+    if (static_cast<std::uint64_t>(offset) + size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+      return IoStatus::Error(SystemReason(EOVERFLOW));
+    }
+    return IoStatus::Ok();
+  }
+
+  int fd_;
+};
+
+}  // namespace
+
+bool StatusSeesDevices() { return true; }
+
+// Permission bits are for the open to judge: they do not stop every user.
+bool IsMarkedReadOnly(const std::filesystem::path&) { return false; }
+
+OpenedFile OpenForUpdate(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    return OpenedFile{nullptr, error, SystemReason(error), false};
+  }
+  return OpenedFile{std::make_unique<DiskFile>(fd), 0, {}, false};
+}
+
+}  // namespace tilewright::platform
