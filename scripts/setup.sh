@@ -98,7 +98,7 @@ estimate=$(as_root_apt install --assume-no --no-install-recommends "${missing[@]
 download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$estimate")
 disk=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' <<<"$estimate")
 if [ -n "$download" ] && [ -n "$disk" ]; then
-  # A first install (about 230 MB in all) takes a few minutes; a top-up, seconds.
+  # A first install (up to 420 MB) takes a few minutes; a top-up, seconds.
   amount=${download%% *}
   amount=${amount//,/}
   amount=${amount%%.*}
