@@ -4,7 +4,7 @@
 # Google Benchmark (for example --benchmark_repetitions=5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+bash scripts/setup.sh bench
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTILEWRIGHT_BENCHMARK=ON >/dev/null
 cmake --build build/release --target edit_benchmark --parallel "$(nproc)"
 exec ./build/release/bench/edit_benchmark "$@"

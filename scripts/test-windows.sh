@@ -13,6 +13,10 @@ cmake -S . -B "$dir" -G Ninja --toolchain cmake/toolchain-mingw-w64.cmake -DCMAK
 cmake --build "$dir" --parallel "$(nproc)"
 echo "Windows build: $((SECONDS - started)) s"
 
+# wine maps Windows file names to this system's through the locale: with a LANG that names a
+# locale this machine lacks, it falls back to ASCII and a file named Grün.sav cannot be made.
+# C.UTF-8 always exists.
+export LC_ALL=C.UTF-8
 # The same prefix and settings as the toolchain gives ctest (CMAKE_CROSSCOMPILING_EMULATOR).
 export WINEPREFIX="$PWD/$dir/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # One wine server for the whole run, with wine's own background programs started before ctest:

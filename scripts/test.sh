@@ -1,49 +1,105 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: a short fuzzing run of the save-file loader, then the
-# whole suite twice, in a normal build and in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Warnings are errors everywhere.
+# Sets up, builds and runs every test: the whole suite in a release build, the same suite
+# again with AddressSanitizer and UndefinedBehaviorSanitizer, the core's and tilewright-cli's
+# tests built for Windows and run under wine, then a short fuzzing run of the save-file loader. Warnings are errors everywhere. A green run stays short; whatever fails
+# prints its whole log. The last line sums up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 
 jobs=$(nproc)
-export QT_QPA_PLATFORM=offscreen
+fuzz_seconds=${FUZZ_SECONDS:-60}
+progress=()
+if [ -t 1 ]; then progress=(--progress); fi  # one line that updates, on a terminal
 
-configure_and_build() {
-  local dir=$1
-  shift
-  echo "== $dir"
-  cmake -S . -B "$dir" -G Ninja -DTILEWRIGHT_WERROR=ON "$@" >/dev/null
+# Qt wants a private runtime folder and warns in every program it starts when there is none.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+chmod 700 "$XDG_RUNTIME_DIR"
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+failed() {
+  echo "FAILED: $*" >&2
+  exit 1
 }
 
+# Configures and builds `dir` with the given options; its output goes to a log, shown in full
+# when the build fails.
+build() {
+  local dir=$1 what=$2
+  shift 2
+  local targets=()
+  if [ "${1:-}" = --targets ]; then
+    read -ra targets <<<"$2"
+    shift 2
+  fi
+  local log="$dir-build.log"
+  echo "Building $what in $dir ..."
+  mkdir -p "$(dirname "$dir")"
+  if ! { cmake -S . -B "$dir" -G Ninja -DTILEWRIGHT_WERROR=ON "$@" &&
+         cmake --build "$dir" --parallel "$jobs" ${targets[@]+--target "${targets[@]}"}; } >"$log" 2>&1; then
+    cat "$log"
+    failed "the build of $what failed (log: $log)"
+  fi
+}
+
+# Builds `dir` and runs its whole suite; `where` says how it was built, for the summary.
 run_suite() {
-  local dir=$1
-  shift
-  configure_and_build "$dir" "$@"
-  cmake --build "$dir" --parallel "$jobs"
-  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
+  local dir=$1 what=$2 where=$3
+  shift 3
+  build "$dir" "$what" "$@"
+  local count
+  count=$(ctest --test-dir "$dir" -N | sed -n 's/^Total Tests: //p')
+  echo "Running $count tests ($what) ..."
+  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" "${progress[@]}" \
+      --output-junit "$PWD/$dir/results.xml" ||
+    failed "tests of $what (the full log: $dir/Testing/Temporary/LastTest.log)"
+  # A test may skip itself where it cannot run; the summary counts it apart.
+  local skipped
+  skipped=$(grep -m 1 -o 'skipped="[0-9]*"' "$dir/results.xml" | tr -dc 0-9)
+  if [ "${skipped:-0}" -gt 0 ]; then
+    suites+=("$((count - skipped)) $where ($skipped skipped)")
+  else
+    suites+=("$count $where")
+  fi
+}
+
+# The core and the command-line program built for Windows and tested under wine; its own
+# script, which also runs alone, with its output in a log shown in full on failure.
+windows_suite() {
+  local log=build/test-windows.log
+  mkdir -p build
+  echo "Building for Windows with mingw-w64 and running its tests under wine ..."
+  if ! bash scripts/test-windows.sh >"$log" 2>&1; then
+    cat "$log"
+    failed "the Windows build or its tests under wine (log: $log)"
+  fi
+  local count
+  count=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$log" | tail -n 1)
+  suites+=("${count:-all} for Windows under wine")
 }
 
 fuzz_loader() {
   local dir=build/test-fuzz
-  configure_and_build "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTILEWRIGHT_FUZZ=ON -DTILEWRIGHT_WINDOW=OFF -DTILEWRIGHT_BENCHMARK=OFF
-  cmake --build "$dir" --parallel "$jobs" --target load_fuzzer make_fuzz_seeds
+  build "$dir" "the loader's fuzzer" --targets "load_fuzzer make_fuzz_seeds" -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILEWRIGHT_FUZZ=ON -DTILEWRIGHT_WINDOW=OFF
   rm -rf "$dir/corpus" "$dir"/crash-*
   "$dir/tests/fuzz/make_fuzz_seeds" "$dir/corpus"
-  if ! "$dir/tests/fuzz/load_fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=40000 \
+  echo "Fuzzing the loader for $fuzz_seconds s ..."
+  if ! "$dir/tests/fuzz/load_fuzzer" -max_total_time="$fuzz_seconds" -max_len=40000 \
       -dict=tests/fuzz/savefile.dict -artifact_prefix="$dir/crash-" -print_final_stats=1 \
       "$dir/corpus" >"$dir/fuzz.log" 2>&1; then
-    tail -n 40 "$dir/fuzz.log"
-    echo "The fuzzer found a failing input: copy $dir/crash-* into tests/fuzz/regressions/ and fix it."
-    exit 1
+    cat "$dir/fuzz.log"
+    failed "the fuzzer found a failing input: copy $dir/crash-* into tests/fuzz/regressions/ and fix it"
   fi
-  grep -E '^stat::number_of_executed_units|^Done' "$dir/fuzz.log" || true
+  fuzz_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/fuzz.log")
 }
 
-fuzz_loader
-run_suite build/test-normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
+suites=()
+fuzz_runs=0
+run_suite build/test-normal "release build" "in the release build" -DCMAKE_BUILD_TYPE=Release -DTILEWRIGHT_BENCHMARK=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build/test-sanitize -DCMAKE_BUILD_TYPE=Debug -DTILEWRIGHT_SANITIZE=ON -DTILEWRIGHT_BENCHMARK=OFF
-# The core and the command-line program built for Windows and tested under wine.
-bash scripts/test-windows.sh
+  run_suite build/test-sanitize "ASan+UBSan build" "under ASan+UBSan" -DCMAKE_BUILD_TYPE=Debug -DTILEWRIGHT_SANITIZE=ON
+windows_suite
+fuzz_loader
+echo "All tests passed: ${suites[0]}, ${suites[1]}, ${suites[2]}; fuzzing the loader for $fuzz_seconds s ($fuzz_runs inputs) found nothing."

@@ -59,6 +59,7 @@ FrmMain::FrmMain(WindowSeams seams) : seams_(std::move(seams)), save_(seams_.Fil
   PlaceControls();
   SetFocusOrder();
   ConnectHandlers();
+  setAcceptDrops(true);
 
   // The starting state: no file.
   tabMaps_->hide();
