@@ -6,8 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
-bash scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTILEWRIGHT_BENCHMARK=ON -DTILEWRIGHT_WINDOW=ON >/dev/null
+bash scripts/setup.sh bench headless
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTILEWRIGHT_BENCHMARK=ON \
+  -DTILEWRIGHT_WINDOW=ON >/dev/null
 cmake --build build/release --target tilewright bare_window startup_driver --parallel "$(nproc)"
 
 results=$(mktemp -d)

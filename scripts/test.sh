@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the whole suite in a release build, the same suite
 # again with AddressSanitizer and UndefinedBehaviorSanitizer, the core's and tilewright-cli's
-# tests built for Windows and run under wine, then a short fuzzing run of the save-file loader. Warnings are errors everywhere. A green run stays short; whatever fails
-# prints its whole log. The last line sums up.
+# tests built for Windows and run under wine, then a short fuzzing run of the save-file loader.
+# Warnings are errors everywhere. A green run stays short; whatever fails prints its whole log.
+# The last line sums up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -93,13 +94,16 @@ fuzz_loader() {
     failed "the fuzzer found a failing input: copy $dir/crash-* into tests/fuzz/regressions/ and fix it"
   fi
   fuzz_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/fuzz.log")
+  fuzz_rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$dir/fuzz.log")
+  echo "Fuzzing ran ${fuzz_runs:-?} inputs, ${fuzz_rate:-?} per second."
 }
 
 suites=()
 fuzz_runs=0
+fuzz_rate=0
 run_suite build/test-normal "release build" "in the release build" -DCMAKE_BUILD_TYPE=Release -DTILEWRIGHT_BENCHMARK=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/test-sanitize "ASan+UBSan build" "under ASan+UBSan" -DCMAKE_BUILD_TYPE=Debug -DTILEWRIGHT_SANITIZE=ON
 windows_suite
 fuzz_loader
-echo "All tests passed: ${suites[0]}, ${suites[1]}, ${suites[2]}; fuzzing the loader for $fuzz_seconds s ($fuzz_runs inputs) found nothing."
+echo "All tests passed: ${suites[0]}, ${suites[1]}, ${suites[2]}; fuzzing the loader for $fuzz_seconds s ($fuzz_runs inputs, $fuzz_rate per second) found nothing."

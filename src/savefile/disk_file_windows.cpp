@@ -1,11 +1,5 @@
 // Files on disk on Windows: the C library's streams opened with the wide API, so a name in any
 // script opens, and 64-bit positions.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <io.h>
 #include <windows.h>
 
