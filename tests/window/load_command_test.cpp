@@ -87,9 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const QString& p) { return p + QStringLiteral(" has an unknown Civilization II version number."); }},
         RefusedLoad{"cut_short",
                     [](WindowTest& w) {
-                      auto bytes = BuildSave({.Version = 40, .TileCount = 9}).Bytes;
-                      bytes.resize(13716 + 20);
-                      WriteBytes(w.dir_ / "short.sav", bytes);
+                      BuiltSave built = BuildSave({.Version = 40, .TileCount = 9});
+                      built.Bytes.resize(static_cast<std::size_t>(built.MapOffset(0) + 20));  // inside the map
+                      WriteBytes(w.dir_ / "short.sav", built.Bytes);
                       return PathOf(w.dir_ / "short.sav");
                     },
                     [](const QString& p) {
