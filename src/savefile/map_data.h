@@ -73,7 +73,7 @@ class MapTiles : public ConstMapTiles {
   explicit MapTiles(const MapTileStore& store) : ConstMapTiles(store.ReadOnly()), store_(store) {}
 
   void SetImprovements(std::size_t tile, std::uint8_t value) const {
-    if (*store_.Copied == 0) UpdateImprovements([](std::uint8_t, std::uint8_t present) { return present; });
+    CopyOutOnce();
     store_.Improvements[tile] = value;
   }
 
@@ -90,28 +90,19 @@ class MapTiles : public ConstMapTiles {
     return changed;
   }
 
-  // Gives every tile the Improvements that `next(byte0, improvements)` returns for it, in one
-  // pass without copying the records.
-  template <class Next>
-  void UpdateImprovements(Next next) const {
-    const std::uint8_t* const records = store_.Records;
-    std::uint8_t* const present = store_.Improvements;
-    if (*store_.Copied == 0) {
-      std::uint8_t* const onDisk = store_.ImprovementsOnDisk;
-      for (std::size_t tile = 0; tile < store_.Count; ++tile) {
-        const std::uint8_t* record = records + tile * kStride;
-        onDisk[tile] = record[1];
-        present[tile] = next(record[0], record[1]);
-      }
-      *store_.Copied = 1;
-      return;
-    }
+ private:
+  // Before the first change of a map, its present Improvements move out of the records, where
+  // they also stay as what the disk holds.
+  void CopyOutOnce() const {
+    if (*store_.Copied != 0) return;
     for (std::size_t tile = 0; tile < store_.Count; ++tile) {
-      present[tile] = next(records[tile * kStride], present[tile]);
+      const std::uint8_t onDisk = store_.Records[tile * kStride + 1];
+      store_.ImprovementsOnDisk[tile] = onDisk;
+      store_.Improvements[tile] = onDisk;
     }
+    *store_.Copied = 1;
   }
 
- private:
   MapTileStore store_;
 };
 
