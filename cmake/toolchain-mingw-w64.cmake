@@ -31,6 +31,18 @@ if(TILEWRIGHT_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR
       env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
       ${TILEWRIGHT_WINE})
+  # Debian's wine has no preloader to keep the fixed address of Windows' shared user data free:
+  # with the address space randomised, about one start in a thousand finds it taken and exits at
+  # once ("failed to map the shared user data"). Started without randomisation, the layout is the
+  # same every time. Where the sandbox forbids that, wine runs as it is.
+  find_program(TILEWRIGHT_SETARCH setarch)
+  if(TILEWRIGHT_SETARCH)
+    execute_process(COMMAND ${TILEWRIGHT_SETARCH} x86_64 -R true
+                    RESULT_VARIABLE tilewright_setarch_result OUTPUT_QUIET ERROR_QUIET)
+    if(tilewright_setarch_result EQUAL 0)
+      list(PREPEND CMAKE_CROSSCOMPILING_EMULATOR ${TILEWRIGHT_SETARCH} x86_64 -R)
+    endif()
+  endif()
 endif()
 # The tests are listed when ctest starts, not after each link, so building needs no wine.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

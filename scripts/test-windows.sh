@@ -24,6 +24,10 @@ export WINEPREFIX="$PWD/$dir/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscor
 mkdir -p "$WINEPREFIX"
 wineserver -p
 trap 'wineserver -k' EXIT
-wineboot >/dev/null 2>&1 </dev/null  # fills the prefix the first time, in about ten seconds
+# Without address space randomisation, as the toolchain starts the tests (see there).
+fixed_layout=()
+if setarch x86_64 -R true 2>/dev/null; then fixed_layout=(setarch x86_64 -R); fi
+# Fills the prefix the first time, in about ten seconds.
+"${fixed_layout[@]}" wineboot >/dev/null 2>&1 </dev/null
 
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
