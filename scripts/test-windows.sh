@@ -30,4 +30,8 @@ if setarch x86_64 -R true 2>/dev/null; then fixed_layout=(setarch x86_64 -R); fi
 # Fills the prefix the first time, in about ten seconds.
 "${fixed_layout[@]}" wineboot >/dev/null 2>&1 </dev/null
 
-ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+# Where randomisation cannot be switched off, a test that fails gets one more start, so that
+# wine's rare failure to start is not taken for the test's; a real fault fails both times.
+retry=()
+if [ ${#fixed_layout[@]} -eq 0 ]; then retry=(--repeat until-pass:2); fi
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" "${retry[@]}"
