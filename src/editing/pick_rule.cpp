@@ -1,19 +1,15 @@
 #include "editing/pick_rule.h"
 
-// Sixteen tiles at a time needs SSSE3's byte shuffle, which not every x86-64 processor has; the
-// program asks the processor when it runs. Elsewhere every tile goes one at a time.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define TILEWRIGHT_SIXTEEN_AT_ONCE 1
-#include <immintrin.h>
-#endif
+#include "savefile/sixteen_at_once.h"
 
 namespace tilewright {
 
 #ifdef TILEWRIGHT_SIXTEEN_AT_ONCE
 namespace {
 
-constexpr std::size_t kTilesAtOnce = 16;
-constexpr std::size_t kPieces = kTilesAtOnce * kTileRecordSize / 16;  // 16-byte pieces of 16 records
+using sixteen::kPieces;
+using sixteen::kTilesAtOnce;
+using sixteen::Load;
 
 using PieceShuffles = std::array<std::array<std::int8_t, 16>, kPieces>;
 
@@ -36,10 +32,6 @@ constexpr PieceShuffles ShufflesTakingBytesZeroAndOne() {
 }
 
 constexpr PieceShuffles kTakePairs = ShufflesTakingBytesZeroAndOne();
-
-__attribute__((target("ssse3"))) __m128i Load(const void* at) {
-  return _mm_loadu_si128(static_cast<const __m128i*>(at));
-}
 
 template <bool kPresentInRecords>
 __attribute__((target("ssse3"))) std::size_t SixteenAtOnce(const PickRule& rule, const TileBlock& block,
@@ -96,8 +88,7 @@ __attribute__((target("ssse3"))) std::size_t SixteenAtOnce(const PickRule& rule,
 
 std::size_t ChangeManyAtOnce(const PickRule& rule, const TileBlock& block, std::size_t& changed) {
 #ifdef TILEWRIGHT_SIXTEEN_AT_ONCE
-  static const bool hasShuffle = __builtin_cpu_supports("ssse3");
-  if (hasShuffle) {
+  if (sixteen::Available()) {
     return block.Present == nullptr ? SixteenAtOnce<true>(rule, block, changed)
                                     : SixteenAtOnce<false>(rule, block, changed);
   }

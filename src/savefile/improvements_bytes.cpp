@@ -3,20 +3,15 @@
 #include <array>
 
 #include "savefile/save_layout.h"
-
-// Sixteen tiles at a time needs SSSE3's byte shuffle, which not every x86-64 processor has; the
-// program asks the processor when it runs. Elsewhere every tile goes one at a time.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define TILEWRIGHT_SIXTEEN_AT_ONCE 1
-#include <immintrin.h>
-#endif
+#include "savefile/sixteen_at_once.h"
 
 namespace tilewright {
 namespace {
 
 #ifdef TILEWRIGHT_SIXTEEN_AT_ONCE
-constexpr std::size_t kTilesAtOnce = 16;
-constexpr std::size_t kPieces = kTilesAtOnce * kTileRecordSize / 16;  // 16-byte pieces of 16 records
+using sixteen::kPieces;
+using sixteen::kTilesAtOnce;
+using sixteen::Load;
 
 struct PieceMasks {
   std::array<std::array<std::int8_t, 16>, kPieces> Shuffle{};  // moves lane g's value to its byte
@@ -38,10 +33,6 @@ constexpr PieceMasks MasksForByteOne() {
 
 constexpr PieceMasks kByteOne = MasksForByteOne();
 
-__attribute__((target("ssse3"))) __m128i Load(const void* at) {
-  return _mm_loadu_si128(static_cast<const __m128i*>(at));
-}
-
 __attribute__((target("ssse3"))) std::size_t PutSixteenAtOnce(std::uint8_t* records, const std::uint8_t* values,
                                                                std::size_t count) {
   std::size_t tile = 0;
@@ -60,8 +51,7 @@ __attribute__((target("ssse3"))) std::size_t PutSixteenAtOnce(std::uint8_t* reco
 
 std::size_t PutManyAtOnce(std::uint8_t* records, const std::uint8_t* values, std::size_t count) {
 #ifdef TILEWRIGHT_SIXTEEN_AT_ONCE
-  static const bool hasShuffle = __builtin_cpu_supports("ssse3");
-  if (hasShuffle) return PutSixteenAtOnce(records, values, count);
+  if (sixteen::Available()) return PutSixteenAtOnce(records, values, count);
 #endif
   (void)records;
   (void)values;
