@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-
 #include <QPushButton>
 
 #include "editing/apply.h"
