@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "support/save_builder.h"
 
 extern char** environ;
 
@@ -14,10 +14,8 @@ namespace tilewright::testing {
 namespace {
 
 std::string Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  const std::vector<std::uint8_t> bytes = ReadBytes(path);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace

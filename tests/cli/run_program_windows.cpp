@@ -2,20 +2,18 @@
 
 #include <windows.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "support/save_builder.h"
 
 namespace tilewright::testing {
 namespace {
 
 // The output as text: Windows programs end their lines with CR LF in text mode.
 std::string Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
   std::string text;
-  for (const char c : bytes.str()) {
+  for (const std::uint8_t byte : ReadBytes(path)) {
+    const auto c = static_cast<char>(byte);
     if (c == '\n' && !text.empty() && text.back() == '\r') text.pop_back();
     text += c;
   }
