@@ -2,13 +2,16 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "app/command_line.h"
 #include "app/display_check.h"
 #include "window/frm_main.h"
+#include "window_model/command_line.h"
 
 int main(int argc, char* argv[]) {
-  const tilewright::CommandLine command = tilewright::ParseCommandLine(argc, argv);
+  const tilewright::CommandLine command =
+      tilewright::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), TILEWRIGHT_VERSION);
   if (command.ExitCode) {
     std::fprintf(*command.ExitCode == 0 ? stdout : stderr, "%s\n", command.Answer.c_str());
     return *command.ExitCode;
@@ -27,7 +30,7 @@ int main(int argc, char* argv[]) {
 
   tilewright::FrmMain window;
   window.show();
-  if (!command.File.isEmpty()) {
+  if (!command.File.empty()) {
     // Once the window is up, exactly as if the user had chosen the file with Browse...
     QTimer::singleShot(0, &window, [&window, file = command.File] { window.LoadCommand(file); });
   }

@@ -11,7 +11,7 @@
 #include "editing/improvement_rows.h"
 #include "editing/index_list.h"
 #include "editing/row_names.h"
-#include "savefile/outcome_messages.h"
+#include "messages/outcome_messages.h"
 
 namespace tilewright::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include "cli/file_census.h"
 #include "cli/platform.h"
 #include "cli/report.h"
-#include "savefile/outcome_messages.h"
+#include "messages/outcome_messages.h"
 
 namespace tilewright::cli {
 

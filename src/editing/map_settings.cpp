@@ -18,13 +18,4 @@ void Settings::EmptyAll() {
   for (MapSettings& record : records_) record.Empty();
 }
 
-std::string TooManyMapsMessage(std::string_view name, int maps) {
-  static_assert(kMostMaps == 4, "the message spells the limit out");
-  std::string text(name);
-  text += " holds ";
-  text += std::to_string(maps);
-  text += " maps; Tilewright edits files of at most four maps.";
-  return text;
-}
-
 }  // namespace tilewright

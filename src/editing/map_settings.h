@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace tilewright {
 
@@ -13,9 +12,6 @@ enum class AddOrRemove : std::int16_t { Add = 0, Remove = 1 };
 
 // The window keeps one request record per map, so it serves files of at most this many maps.
 inline constexpr int kMostMaps = 4;
-
-// The window's refusal of a file with more maps than it has request records for.
-std::string TooManyMapsMessage(std::string_view name, int maps);
 
 // One map's request: add or remove the improvements of ApplyList on the tiles of ImproveList.
 struct MapSettings {

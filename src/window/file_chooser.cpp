@@ -2,38 +2,30 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace tilewright {
 namespace {
 
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 // Qt takes each filter as "Description (pattern pattern ...)" and hides the part in brackets.
 QString QtNameFilter(const FilterPair& pair) {
-  QString patterns = pair.Patterns;
+  QString patterns = Text(pair.Patterns);
   patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
 #ifndef Q_OS_WIN
   // "*.*" would hide files without an extension here; "All files" means all of them.
   if (patterns == QLatin1String("*.*")) patterns = QStringLiteral("*");
 #endif
-  return QStringLiteral("%1 (%2)").arg(pair.Description, patterns);
+  return Text(pair.Description) + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
 
 }  // namespace
 
-const std::vector<FilterPair>& OpenDialogFilters() {
-  static const std::vector<FilterPair> filters = {
-      {QStringLiteral("All files"), QStringLiteral("*.*")},
-      {QStringLiteral("All supported files"), QStringLiteral("*.alt;*.scn;*.hot;*.net;*.sav")},
-      {QStringLiteral("Civilization II savegame (*.hot,*.net,*.sav)"), QStringLiteral("*.hot;*.net;*.sav")},
-      {QStringLiteral("Civilization II scenario (*.alt,*.scn)"), QStringLiteral("*.alt;*.scn")},
-  };
-  return filters;
-}
+OpenDialogAnswer DialogFileChooser::ChooseFile(const OpenDialogRequest& request) {
+  QStringList nameFilters;
+  for (const FilterPair& pair : request.Filters) nameFilters << QtNameFilter(pair);
 
-DialogFileChooser::DialogFileChooser(QWidget* parent) : parent_(parent) {
-  for (const FilterPair& pair : OpenDialogFilters()) nameFilters_ << QtNameFilter(pair);
-}
-
-QString DialogFileChooser::ChooseFile() {
   QFileDialog dialog(parent_);
   dialog.setObjectName(QStringLiteral("cdlOpen"));
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -41,22 +33,27 @@ QString DialogFileChooser::ChooseFile() {
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setOption(QFileDialog::ReadOnly, false);
   dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setNameFilters(nameFilters_);
-  dialog.selectNameFilter(nameFilters_.at(filter_));
-  if (!folder_.isEmpty()) dialog.setDirectory(folder_);
+  dialog.setNameFilters(nameFilters);
+  if (request.FilterIndex >= 0 && request.FilterIndex < nameFilters.size()) {
+    dialog.selectNameFilter(nameFilters.at(request.FilterIndex));
+  }
+  if (!request.Folder.empty()) dialog.setDirectory(QFileInfo(request.Folder).absoluteFilePath());
 
-  const int answer = dialog.exec();
+  const int answered = dialog.exec();
+  OpenDialogAnswer answer;
   // With the patterns hidden, Qt gives the chosen filter back as its description alone.
   const QString shownFilter = dialog.selectedNameFilter();
-  for (int i = 0; i < nameFilters_.size(); ++i) {
-    if (shownFilter == nameFilters_.at(i) || shownFilter == OpenDialogFilters().at(i).Description) filter_ = i;
+  answer.FilterIndex = request.FilterIndex;
+  for (qsizetype i = 0; i < nameFilters.size(); ++i) {
+    if (shownFilter == nameFilters.at(i) || shownFilter == Text(request.Filters[static_cast<std::size_t>(i)].Description)) {
+      answer.FilterIndex = static_cast<int>(i);
+    }
   }
-  folder_ = dialog.directory().absolutePath();
-  if (answer != QDialog::Accepted) return QString();
+  answer.Folder = QFileInfo(dialog.directory().absolutePath()).filesystemAbsoluteFilePath();
+  if (answered != QDialog::Accepted) return answer;
   const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty()) return QString();
-  folder_ = QFileInfo(chosen.first()).absolutePath();
-  return chosen.first();
+  if (!chosen.isEmpty()) answer.File = QFileInfo(chosen.first()).filesystemAbsoluteFilePath();
+  return answer;
 }
 
 }  // namespace tilewright

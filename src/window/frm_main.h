@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "editing/map_settings.h"
-#include "savefile/save_file.h"
+#include "savefile/byte_file.h"
 #include "window/file_chooser.h"
 #include "window/message_sink.h"
+#include "window_model/window_model.h"
+#include "window_model/window_view.h"
 
 class QComboBox;
 class QGroupBox;
@@ -28,24 +30,26 @@ struct WindowSeams {
   std::shared_ptr<FileOpener> Files;
 };
 
-// The program's one window. It holds the loaded save file, the four per-map requests and the
-// controls, and every behaviour starts in one of its control handlers.
-class FrmMain : public QWidget {
+// The program's one window, drawn with Qt Widgets. What it does is the window model's: this
+// face draws the controls, forwards the user's actions to the model and shows what it is told.
+class FrmMain final : public QWidget, private WindowView {
   Q_OBJECT
 
  public:
   explicit FrmMain(WindowSeams seams = {});
   ~FrmMain() override;
 
-  // Brings the whole window into line with a file of `Number` maps at `File`, or with no file
+  // Brings the whole window into line with a file of `mapCount` maps at `file`, or with no file
   // when given the empty text and 0.
-  void UpdateSettings(const QString& File, std::int16_t Number);
+  void UpdateSettings(const QString& file, std::int16_t mapCount);
 
-  // Loads a file as Browse... does once the user has chosen it.
-  void LoadCommand(const QString& File);
+  // Loads a file as Browse... does once the user has chosen it; so do a file given on the
+  // command line and a file dropped on the window.
+  void LoadCommand(const std::filesystem::path& file) { model_.LoadCommand(file); }
+  void LoadCommand(const QString& file);
 
   // The four per-map requests. No control shows them all at once, so tests read them here.
-  const Settings& MapRequests() const { return settings_; }
+  const Settings& MapRequests() const { return model_.MapRequests(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -56,40 +60,36 @@ class FrmMain : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  // Building the window (its Load event).
+  // Building the window.
   void CreateControls();
   double MeasureScale();
   void PlaceControls();
   void SetFocusOrder();
-  void ConnectHandlers();
+  void ForwardEvents();
 
-  // Enable rule: the Change event of txtFile.
-  void OnFileTextChanged();
-  void FillLists(std::int16_t Number);
-  void AddMapTabs(std::int16_t Number);
+  QWidget* Widget(Control control) const;
+  QListWidget* List(Control list) const;
 
-  // Per-map requests.
-  static QString ToFromText(AddOrRemove choice);
-  int CurrentMapNumber() const;
-  void OnAddRemoveClick();
-  void OnApplyListClick();
-  void OnImproveListClick();
-  void OnTabClick(int index);
-  void ClearListSelections();
-  // Tells, on the Apply button, how many tiles Apply would change now.
-  void ShowApplyPreview();
-
-  // Commands.
-  void BrowseCommand();
-  bool ApplyCommand();
-  void OkCommand();
-  void CancelCommand();
-  void HelpCommand();
+  // WindowView: what the model tells the window to show.
+  void SetText(Control control, std::string_view text) override;
+  void SetEnabled(Control control, bool enabled) override;
+  void SetFieldColour(Control control, FieldColour colour) override;
+  void SetComboChoice(int index) override;
+  void SetRows(Control list, const std::vector<std::string>& rows) override;
+  void SetSelectedRows(Control list, const std::vector<int>& rows) override;
+  void ShowMapTabs(const std::vector<std::string>& captions, int tabWidthTwips) override;
+  void SetApplyPreview(std::string_view text) override;
+  void SetBusy(bool busy) override;
+  std::optional<Control> FocusedControl() const override;
+  void SetFocus(Control control) override;
+  OpenDialogAnswer ChooseFile(const OpenDialogRequest& request) override;
+  void ShowWarning(std::string_view text) override;
+  void ShowInformation(std::string_view text) override;
+  void Close() override;
 
   WindowSeams seams_;
-  SaveFile save_;
-  Settings settings_;
   double scale_ = 1.0;
+  bool busy_ = false;
 
   QLabel* lblFile_ = nullptr;
   QLineEdit* txtFile_ = nullptr;
@@ -105,6 +105,8 @@ class FrmMain : public QWidget {
   QPushButton* cmdCancel_ = nullptr;
   QPushButton* cmdApply_ = nullptr;
   QPushButton* cmdHelp_ = nullptr;
+
+  WindowModel model_;
 };
 
 }  // namespace tilewright

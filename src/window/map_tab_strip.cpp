@@ -11,8 +11,6 @@ MapTabStrip::MapTabStrip(QWidget* parent) : QTabBar(parent) {
   setElideMode(Qt::ElideNone);
 }
 
-QString MapTabStrip::Caption(int mapNumber) { return QStringLiteral("Map ") + QString::number(mapNumber); }
-
 QSize MapTabStrip::NeededTabSize(const QString& caption) {
   // Qt measures a tab only once it is on the strip: add one for the moment.
   const QSignalBlocker quiet(this);

@@ -11,9 +11,6 @@ class MapTabStrip : public QTabBar {
  public:
   explicit MapTabStrip(QWidget* parent = nullptr);
 
-  // The caption of the tab of map `mapNumber`, counted from 1.
-  static QString Caption(int mapNumber);
-
   void SetFixedTabWidth(int pixels);
   // The size the style gives a tab with this caption, before any fixed width.
   QSize NeededTabSize(const QString& caption);

@@ -43,9 +43,11 @@ void PressKey(QWidget* dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {}
   QTest::keyClick(KeyboardWindow(dialog), key, modifiers);
 }
 
-// Shows the dialog through the chooser, and, once it is open, notes what it shows and lets
+// Shows the dialog through the chooser, as the window model asks for it and remembers what the
+// user did in it, and, once it is open, notes what it shows and lets
 // `use` act on it as the user would. A dialog still open afterwards is cancelled.
-QString Choose(DialogFileChooser& chooser, DialogSeen& seen, const std::function<void(QFileDialog&)>& use) {
+QString Choose(DialogFileChooser& chooser, OpenDialogMemory& memory, DialogSeen& seen,
+               const std::function<void(QFileDialog&)>& use) {
   // The dialog's own message boxes open while `use` runs; a second timer answers them.
   QTimer boxes;
   boxes.setInterval(10);
@@ -79,7 +81,9 @@ QString Choose(DialogFileChooser& chooser, DialogSeen& seen, const std::function
     if (dialog->isVisible()) dialog->reject();
   });
   poll.start();
-  const QString chosen = chooser.ChooseFile();
+  const OpenDialogAnswer answer = chooser.ChooseFile(memory.NextRequest());
+  memory.Remember(answer);
+  const QString chosen = answer.File ? QString::fromStdString(answer.File->string()) : QString();
   // A list left open would take the user's next click in the window.
   seen.PopupLeftOpen = QApplication::activePopupWidget() != nullptr;
   return chosen;
@@ -104,10 +108,11 @@ TEST(FileDialogTest, OpensEmptyEveryTimeTakesTypedPathsAtTheFirstEnterAndKeepsTh
   }
   QWidget window;
   DialogFileChooser chooser(&window);
+  OpenDialogMemory memory;
 
   // The first showing: an absolute path.
   DialogSeen first;
-  EXPECT_EQ(Choose(chooser, first, TypeAndEnter(PathOf(dir / "first.sav"))), PathOf(dir / "first.sav"));
+  EXPECT_EQ(Choose(chooser, memory, first, TypeAndEnter(PathOf(dir / "first.sav"))), PathOf(dir / "first.sav"));
   ASSERT_TRUE(first.Shown);
   EXPECT_EQ(first.FileNameAtStart, QString());
   EXPECT_EQ(first.FilterTexts, (QStringList{QStringLiteral("All files"), QStringLiteral("All supported files"),
@@ -124,7 +129,7 @@ TEST(FileDialogTest, OpensEmptyEveryTimeTakesTypedPathsAtTheFirstEnterAndKeepsTh
   // The second showing starts empty in the folder of the first file; a path with a folder in
   // it, relative to that folder, opens at the first Enter.
   DialogSeen second;
-  EXPECT_EQ(Choose(chooser, second, [](QFileDialog& dialog) {
+  EXPECT_EQ(Choose(chooser, memory, second, [](QFileDialog& dialog) {
     // A user who finds a name there types over it.
     PressKey(&dialog, Qt::Key_A, Qt::ControlModifier);
     TypeAndEnter(QStringLiteral("maps/second.scn"))(dialog);
@@ -137,7 +142,7 @@ TEST(FileDialogTest, OpensEmptyEveryTimeTakesTypedPathsAtTheFirstEnterAndKeepsTh
   // A missing file is refused and the dialog stays open; the user picks another filter and
   // cancels.
   DialogSeen third;
-  const QString cancelled = Choose(chooser, third, [](QFileDialog& dialog) {
+  const QString cancelled = Choose(chooser, memory, third, [](QFileDialog& dialog) {
     TypeAndEnter(QStringLiteral("missing.sav"))(dialog);
     EXPECT_TRUE(dialog.isVisible()) << "a missing file is not accepted";
     // The offscreen platform leaves the closed message box active; a display server gives the
@@ -155,7 +160,7 @@ TEST(FileDialogTest, OpensEmptyEveryTimeTakesTypedPathsAtTheFirstEnterAndKeepsTh
 
   // The filter the user chose last is still chosen.
   DialogSeen fourth;
-  EXPECT_EQ(Choose(chooser, fourth, [](QFileDialog& dialog) { PressKey(&dialog, Qt::Key_Escape); }), QString());
+  EXPECT_EQ(Choose(chooser, memory, fourth, [](QFileDialog& dialog) { PressKey(&dialog, Qt::Key_Escape); }), QString());
   EXPECT_EQ(fourth.FilterAtStart, QStringLiteral("Civilization II scenario (*.alt,*.scn)"));
   EXPECT_EQ(fourth.FileNameAtStart, QString());
 }

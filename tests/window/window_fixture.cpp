@@ -1,6 +1,7 @@
 #include "window/window_fixture.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTest>
 #include <QWindow>
 
@@ -18,12 +19,14 @@ bool BusyCursorShown() {
 class ScriptedChooser final : public FileChooser {
  public:
   explicit ScriptedChooser(std::shared_ptr<WindowLog> log) : log_(std::move(log)) {}
-  QString ChooseFile() override {
+  OpenDialogAnswer ChooseFile(const OpenDialogRequest& request) override {
     ++log_->ChooserShown;
-    if (log_->NextChoices.empty()) return QString();
-    QString next = log_->NextChoices.front();
+    OpenDialogAnswer answer{std::nullopt, request.FilterIndex, request.Folder};
+    if (log_->NextChoices.empty()) return answer;
+    const QString next = log_->NextChoices.front();
     log_->NextChoices.pop_front();
-    return next;
+    if (!next.isEmpty()) answer.File = QFileInfo(next).filesystemFilePath();
+    return answer;
   }
 
  private:

@@ -1,4 +1,6 @@
-#include "savefile/outcome_messages.h"
+#include "messages/outcome_messages.h"
+
+#include "editing/map_settings.h"
 
 namespace tilewright {
 namespace {
@@ -23,11 +25,6 @@ std::string Sentence(std::string_view name, std::string_view rest) {
 
 }  // namespace
 
-std::string BareFileName(std::string_view path) {
-  const std::size_t backslash = path.rfind('\\');
-  return std::string(backslash == std::string_view::npos ? path : path.substr(backslash + 1));
-}
-
 std::optional<std::string> LoadMessage(std::string_view name, const LoadOutcome& outcome) {
   switch (outcome.Result) {
     case LoadOutcome::Kind::Loaded:
@@ -41,6 +38,11 @@ std::optional<std::string> LoadMessage(std::string_view name, const LoadOutcome&
       return UnexpectedError(outcome.Problem, "loading", name);
   }
   return std::nullopt;
+}
+
+std::string TooManyMapsMessage(std::string_view name, int maps) {
+  static_assert(kMostMaps == 4, "the message spells the limit out");
+  return Sentence(name, " holds " + std::to_string(maps) + " maps; Tilewright edits files of at most four maps.");
 }
 
 std::string SaveFailureMessage(std::string_view name, const Failure& failure) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "window/design_layout.h"
+#include "window_model/design_layout.h"
 
 namespace tilewright {
 namespace {

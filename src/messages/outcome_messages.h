@@ -13,12 +13,11 @@ namespace tilewright {
 // end. `name` is the file as the front end names it. The texts are built by joining the parts,
 // so nothing in a file name is ever read as a placeholder.
 
-// What follows the last backslash of a path, or the whole path: only a backslash separates, so
-// a slash or a colon stays part of the name.
-std::string BareFileName(std::string_view path);
-
 // The message for a load that did not succeed; nothing for a Loaded outcome.
 std::optional<std::string> LoadMessage(std::string_view name, const LoadOutcome& outcome);
+
+// The window's refusal of a file with more maps than it keeps requests for.
+std::string TooManyMapsMessage(std::string_view name, int maps);
 
 // The message for a write-back that failed.
 std::string SaveFailureMessage(std::string_view name, const Failure& failure);

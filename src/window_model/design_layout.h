@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QRect>
-#include <QSize>
 #include <cstdint>
 #include <vector>
 
+#include "window_model/control.h"
+
 namespace tilewright {
 
-// A control's place in the window's design, in twips (1/1440 inch) at 15 twips per pixel.
+// A place in the window's design, in twips (1/1440 inch) at 15 twips per pixel.
 struct DesignRect {
   int Left;
   int Top;
@@ -36,16 +36,35 @@ inline constexpr DesignRect cmdApply{2520, 4920, 1095, 375};
 inline constexpr DesignRect cmdHelp{3720, 4920, 1095, 375};
 }  // namespace design
 
-// The fixed width of each of `Number` map tabs on a strip `stripWidth` units wide: the strip
+// Where a control stands in the design; the controls in the frame are placed from its corner.
+DesignRect DesignOf(Control control);
+bool IsInFrame(Control control);
+
+// The fixed width of each of `mapCount` map tabs on a strip `stripWidth` units wide: the strip
 // shared out, less 50 units a tab, rounded to the nearest whole unit with halves to even.
-std::int16_t TabWidth(double stripWidth, std::int16_t Number);
+std::int16_t TabWidth(double stripWidth, std::int16_t mapCount);
 
-// Pixels for a design rectangle, with the whole design scaled by `scale`.
-QRect ToPixels(const DesignRect& rect, double scale);
+struct PixelSize {
+  int Width = 0;
+  int Height = 0;
+};
 
-// What a control needs to show its content, against the room the design gives it in twips.
+struct PixelRect {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
+// Pixels for design twips, with the whole design scaled by `scale`.
+int ToPixels(int twips, double scale);
+PixelRect ToPixels(const DesignRect& rect, double scale);
+
+// What a control needs to show its content, as its face measures it, against the room the
+// design gives it.
 struct DesignFit {
-  QSize Needed;  // pixels; a side of 0 needs no room
+  PixelSize Needed;  // a side of 0 needs no room
   int WidthTwips;
   int HeightTwips;
 };

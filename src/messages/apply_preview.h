@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QString>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace tilewright {
 
 // What Apply would do now, in words, given how many tiles it would change on each map: the
 // total, and for a file of several maps each map's share, one line each, named as its tab is.
-QString ApplyPreviewText(const std::vector<std::size_t>& changedPerMap);
+std::string ApplyPreviewText(const std::vector<std::size_t>& changedPerMap);
 
 }  // namespace tilewright

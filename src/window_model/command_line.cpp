@@ -1,16 +1,14 @@
-#include "app/command_line.h"
+#include "window_model/command_line.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <string_view>
-#include <vector>
+#include <system_error>
 
 namespace tilewright {
 namespace {
 
 constexpr int kUsageError = 2;
 
-CommandLine Answer(int code, std::string text) { return {code, std::move(text), QString()}; }
+CommandLine Answer(int code, std::string text) { return {code, std::move(text), {}}; }
 
 CommandLine UsageError(const std::string& problem) {
   return Answer(kUsageError, "tilewright: " + problem + " (see tilewright --help)");
@@ -27,17 +25,17 @@ std::string HelpText() {
 
 }  // namespace
 
-CommandLine ParseCommandLine(int argc, const char* const* argv) {
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, const std::string& version) {
   std::vector<std::string_view> files;
   bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
+  for (const std::string& given : arguments) {
+    const std::string_view argument = given;
     if (!optionsEnded && argument == "--") {
       optionsEnded = true;
     } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
       return Answer(0, HelpText());
     } else if (!optionsEnded && argument == "--version") {
-      return Answer(0, "tilewright " TILEWRIGHT_VERSION);
+      return Answer(0, "tilewright " + version);
     } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
       return UsageError("unknown option '" + std::string(argument) + "'");
     } else if (argument.empty()) {
@@ -52,8 +50,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
   if (!files.empty()) {
     // The file dialog hands over absolute paths; a path typed in a shell gets the same form.
-    const QString given = QFile::decodeName(QByteArray(files.front().data(), static_cast<qsizetype>(files.front().size())));
-    line.File = QFileInfo(given).absoluteFilePath();
+    const std::filesystem::path given(std::u8string(files.front().begin(), files.front().end()));
+    std::error_code error;
+    line.File = std::filesystem::absolute(given, error);
+    if (error) line.File = given;
   }
   return line;
 }

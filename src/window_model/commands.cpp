@@ -1,0 +1,115 @@
+// The buttons' commands: Browse... with the load and its messages, Apply, OK, Cancel and Help.
+#include <new>
+
+#include "editing/apply.h"
+#include "messages/file_name.h"
+#include "messages/outcome_messages.h"
+#include "messages/window_texts.h"
+#include "window_model/window_model.h"
+
+namespace tilewright {
+namespace {
+
+// The path as the window shows it.
+std::string ShownPath(const std::filesystem::path& file) {
+  const std::u8string text = file.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// The busy cursor while a load runs. Released before any message, so the user never answers
+// a message under an hourglass.
+class BusyCursor {
+ public:
+  explicit BusyCursor(WindowView& view) : view_(view) { view_.SetBusy(true); }
+  ~BusyCursor() { Release(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+  void Release() {
+    if (active_) view_.SetBusy(false);
+    active_ = false;
+  }
+
+ private:
+  WindowView& view_;
+  bool active_ = true;
+};
+
+}  // namespace
+
+void WindowModel::OnBrowseClicked() {
+  const OpenDialogAnswer answer = view_.ChooseFile(dialog_.NextRequest());
+  dialog_.Remember(answer);
+  // Cancelled: whatever is shown stays shown.
+  if (!answer.File || answer.File->empty()) return;
+  LoadCommand(*answer.File);
+}
+
+void WindowModel::LoadCommand(const std::filesystem::path& file) {
+  BusyCursor busy(view_);
+  // A load passes through the no-file state, which disables the controls; the focus goes back
+  // where it was afterwards, or to the path box, where Enter presses nothing.
+  const std::optional<Control> focus = view_.FocusedControl();
+  const std::string shown = ShownPath(file);
+  const std::string bareName = BareFileName(shown);
+  UpdateSettings(std::string(), 0);
+  // A request made for a map of the previous file must never be applied to this one.
+  settings_.EmptyAll();
+
+  const LoadOutcome outcome = save_.OpenSave(file);
+  std::optional<std::string> message = LoadMessage(bareName, outcome);
+  if (!message && outcome.MapCount > kMostMaps) message = TooManyMapsMessage(bareName, outcome.MapCount);
+  if (!message) {
+    try {
+      UpdateSettings(shown, outcome.MapCount);
+      ShowApplyPreview();
+      RestoreFocus(focus, Control::txtFile);
+      return;
+    } catch (const std::bad_alloc&) {
+      message = LoadMessage(bareName, LoadOutcome::Failed(MakeFailure(FailureKind::OutOfMemory)));
+    }
+  }
+
+  save_.CloseSave();
+  UpdateSettings(std::string(), 0);
+  ShowApplyPreview();
+  RestoreFocus(focus, Control::txtFile);
+  busy.Release();
+  view_.ShowWarning(*message);
+}
+
+bool WindowModel::ApplyCommand() {
+  if (!save_.IsHeld()) return false;
+  // Every map's request is carried out and emptied before the lists are cleared, so the request
+  // of the map shown is carried out like the others; then one write-back.
+  ApplyToMaps(save_, settings_, static_cast<AddOrRemove>(comboChoice_));
+  view_.SetSelectedRows(Control::lstApply, {});
+  view_.SetSelectedRows(Control::lstImprove, {});
+  MapSettings& shown = settings_.Record(CurrentMapNumber());
+  shown.ApplyList.clear();
+  shown.ImproveList.clear();
+  const WriteOutcome written = save_.WriteMaps();
+  ShowApplyPreview();
+  if (written.Succeeded()) return true;
+  view_.ShowWarning(SaveFailureMessage(BareFileName(fileText_), *written.Problem));
+  return false;
+}
+
+void WindowModel::OnApplyClicked() {
+  if (IsEnabled(Control::cmdApply)) ApplyCommand();
+}
+
+void WindowModel::OnOkClicked() {
+  if (!IsEnabled(Control::cmdOK)) return;
+  if (!ApplyCommand()) return;  // the file stays shown, so nothing the user asked for is lost
+  save_.CloseSave();
+  view_.Close();
+}
+
+void WindowModel::OnCancel() { view_.Close(); }
+
+void WindowModel::OnClosed() { save_.CloseSave(); }
+
+void WindowModel::OnHelpClicked() { view_.ShowInformation(WindowHelpText()); }
+
+}  // namespace tilewright

@@ -1,0 +1,60 @@
+// The per-map requests: every change to the combo or a list is stored at once in the record of
+// the current map, and selecting a map's tab puts that map's record back into the controls.
+#include "editing/apply.h"
+#include "editing/index_list.h"
+#include "messages/apply_preview.h"
+#include "messages/window_texts.h"
+#include "window_model/window_model.h"
+
+namespace tilewright {
+
+int WindowModel::CurrentMapNumber() const { return mapTabs_ > 0 ? selectedTab_ + 1 : 1; }
+
+void WindowModel::OnAddRemoveChanged(int index) {
+  // Disabled, the combo is being changed by the program, never by the user.
+  if (!IsEnabled(Control::cboAddRemove)) return;
+  if (index != static_cast<int>(AddOrRemove::Add) && index != static_cast<int>(AddOrRemove::Remove)) return;
+  comboChoice_ = index;
+  const auto choice = static_cast<AddOrRemove>(index);
+  view_.SetText(Control::lblToFrom, ToFromText(choice));
+  settings_.Record(CurrentMapNumber()).AddRemove = choice;
+  ShowApplyPreview();
+}
+
+void WindowModel::OnListSelectionChanged(Control list, const std::vector<int>& selectedRows) {
+  if (list != Control::lstApply && list != Control::lstImprove) return;
+  if (!IsEnabled(list)) return;
+  std::vector<bool> selected;
+  for (const int row : selectedRows) {
+    if (row < 0) continue;
+    if (static_cast<std::size_t>(row) >= selected.size()) selected.resize(static_cast<std::size_t>(row) + 1);
+    selected[static_cast<std::size_t>(row)] = true;
+  }
+  std::string indexList =
+      BuildIndexList(static_cast<int>(selected.size()), [&](int row) { return selected[static_cast<std::size_t>(row)]; });
+  MapSettings& record = settings_.Record(CurrentMapNumber());
+  (list == Control::lstApply ? record.ApplyList : record.ImproveList) = std::move(indexList);
+  ShowApplyPreview();
+}
+
+void WindowModel::OnTabChanged(int index) {
+  if (index < 0 || index >= mapTabs_) return;
+  selectedTab_ = index;
+  const MapSettings& record = settings_.Record(CurrentMapNumber());
+  // Putting the record back is no user's change: the view raises no event for it, so no
+  // record changes. The label keeps its text.
+  comboChoice_ = static_cast<int>(record.AddRemove);
+  view_.SetComboChoice(comboChoice_);
+  view_.SetSelectedRows(Control::lstApply, ReadIndexList(record.ApplyList));
+  view_.SetSelectedRows(Control::lstImprove, ReadIndexList(record.ImproveList));
+  // The restored record may bring another choice of Add or Remove, which serves every map.
+  ShowApplyPreview();
+}
+
+void WindowModel::ShowApplyPreview() {
+  std::vector<std::size_t> changed;
+  if (save_.IsHeld()) changed = CountChanges(save_, settings_, static_cast<AddOrRemove>(comboChoice_));
+  view_.SetApplyPreview(ApplyPreviewText(changed));
+}
+
+}  // namespace tilewright

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editing/map_settings.h"
+#include "savefile/disk_file.h"
+#include "savefile/save_file.h"
+#include "window_model/control.h"
+#include "window_model/open_dialog.h"
+#include "window_model/window_view.h"
+
+namespace tilewright {
+
+// What the window does, whatever draws it. The model holds the loaded save file, the four
+// per-map requests and the state of every control; a face forwards each user action to one of
+// the On... functions and shows what the model tells its WindowView.
+class WindowModel {
+ public:
+  explicit WindowModel(WindowView& view, std::shared_ptr<FileOpener> files = DiskFileOpener());
+  WindowModel(const WindowModel&) = delete;
+  WindowModel& operator=(const WindowModel&) = delete;
+
+  // The window's Load event: the starting state, with no file, and the focus on the first
+  // control of the focus order that can take it.
+  void Start();
+
+  // Brings the whole window into line with a file of `mapCount` maps at `file`, or with no
+  // file when given the empty text and 0.
+  void UpdateSettings(const std::string& file, std::int16_t mapCount);
+
+  // Loads a file as Browse... does once the user has chosen it; so do a file given on the
+  // command line and a file dropped on the window.
+  void LoadCommand(const std::filesystem::path& file);
+
+  // The user's actions.
+  void OnBrowseClicked();
+  void OnAddRemoveChanged(int index);
+  void OnListSelectionChanged(Control list, const std::vector<int>& selectedRows);
+  void OnTabChanged(int index);  // the tab now selected, counted from 0
+  void OnApplyClicked();
+  void OnOkClicked();
+  void OnHelpClicked();
+  // Cancel, the Esc key.
+  void OnCancel();
+  // The window is closing, by the close box or by Close(): the held file is let go.
+  void OnClosed();
+
+  // The four per-map requests. No control shows them all at once, so tests read them here.
+  const Settings& MapRequests() const { return settings_; }
+
+ private:
+  // Enable rule: runs whenever the text of txtFile changes.
+  void ApplyEnableRule();
+  void FillLists(std::int16_t mapCount);
+  void AddMapTabs(std::int16_t mapCount);
+  void HideMapTabs();
+
+  int CurrentMapNumber() const;
+  void ShowApplyPreview();
+  bool ApplyCommand();
+
+  bool CanTakeFocus(Control control) const;
+  // After controls were disabled and enabled again: the focus goes back to the control that had
+  // it, or, if that one cannot take it now, to `fallback`, a control where Enter presses nothing.
+  void RestoreFocus(std::optional<Control> had, Control fallback);
+  void SetEnabled(Control control, bool enabled);
+  bool IsEnabled(Control control) const { return enabled_[static_cast<std::size_t>(control)]; }
+
+  WindowView& view_;
+  SaveFile save_;
+  Settings settings_;
+  OpenDialogMemory dialog_;
+
+  std::string fileText_;
+  std::array<bool, static_cast<std::size_t>(Control::cmdHelp) + 1> enabled_{};
+  int comboChoice_ = 0;
+  int mapTabs_ = 0;     // tabs on the strip; 0 while it is hidden
+  int selectedTab_ = 0;  // counted from 0
+};
+
+}  // namespace tilewright

@@ -1,0 +1,69 @@
+#include "window_model/model_fixture.h"
+
+namespace tilewright::testing {
+namespace {
+
+// Notes the busy cursor at the moment a file is opened, then opens it as the fault plan says.
+class BusyProbeOpener final : public FileOpener {
+ public:
+  BusyProbeOpener(const RecordingView& view, std::vector<bool>& seen, std::shared_ptr<FaultPlan> faults)
+      : view_(view), seen_(seen), files_(std::move(faults)) {}
+  OpenResult Open(const std::filesystem::path& path, FileAccess access) override {
+    seen_.push_back(view_.Busy);
+    return files_.Open(path, access);
+  }
+
+ private:
+  const RecordingView& view_;
+  std::vector<bool>& seen_;
+  FaultyOpener files_;
+};
+
+}  // namespace
+
+ModelTest::ModelTest() {
+  model_ = std::make_unique<WindowModel>(view_, std::make_shared<BusyProbeOpener>(view_, busyWhileOpening_, faults_));
+  model_->Start();
+}
+
+void ModelTest::Choose(int index) {
+  if (!view_.IsEnabled(Control::cboAddRemove)) return;
+  view_.ComboChoice = index;
+  model_->OnAddRemoveChanged(index);
+}
+
+void ModelTest::Select(Control list, const std::vector<int>& rows) {
+  if (!view_.IsEnabled(list)) return;
+  view_.SetSelectedRows(list, rows);
+  model_->OnListSelectionChanged(list, rows);
+}
+
+void ModelTest::SelectTab(int mapNumber) {
+  if (mapNumber < 1 || static_cast<std::size_t>(mapNumber) > view_.Tabs.size()) return;
+  model_->OnTabChanged(mapNumber - 1);
+}
+
+void ModelTest::Click(Control button) {
+  if (!view_.IsEnabled(button)) return;
+  switch (button) {
+    case Control::cmdBrowse: return model_->OnBrowseClicked();
+    case Control::cmdApply: return model_->OnApplyClicked();
+    case Control::cmdOK: return model_->OnOkClicked();
+    case Control::cmdCancel: return model_->OnCancel();
+    case Control::cmdHelp: return model_->OnHelpClicked();
+    default: FAIL() << "not a button";
+  }
+}
+
+void ModelTest::Browse(const std::filesystem::path& file) {
+  view_.DialogAnswers.push_back({file, 1, file.parent_path()});
+  Click(Control::cmdBrowse);
+}
+
+std::filesystem::path ModelTest::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  const auto path = dir_ / name;
+  WriteBytes(path, bytes);
+  return path;
+}
+
+}  // namespace tilewright::testing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/faulty_file.h"
+#include "support/save_builder.h"
+#include "support/temp_dir.h"
+#include "window_model/recording_view.h"
+#include "window_model/window_model.h"
+
+namespace tilewright::testing {
+
+// A window model shown on a RecordingView, its files opened through a fault plan, and the
+// user's actions as a face hands them on: only to controls that are enabled and shown, and
+// with the control showing the user's choice first.
+class ModelTest : public ::testing::Test {
+ protected:
+  ModelTest();
+
+  void Choose(int index);
+  void Select(Control list, const std::vector<int>& rows);
+  void SelectTab(int mapNumber);
+  void Click(Control button);
+  // Browse..., answered with this file.
+  void Browse(const std::filesystem::path& file);
+
+  std::filesystem::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes);
+
+  // Whether the model holds a file open, seen from the files it has opened.
+  bool FileHeld() const { return faults_->OpenFiles > 0; }
+
+  TempDir dir_;
+  RecordingView view_;
+  std::shared_ptr<FaultPlan> faults_ = std::make_shared<FaultPlan>();
+  std::vector<bool> busyWhileOpening_;
+  std::unique_ptr<WindowModel> model_;
+};
+
+}  // namespace tilewright::testing
