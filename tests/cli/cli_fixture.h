@@ -21,14 +21,4 @@ struct CliResult {
 CliResult RunInProcess(const std::vector<std::string>& arguments,
                        const std::shared_ptr<FileOpener>& files = DiskFileOpener());
 
-// Byte 0 and Improvements of one tile.
-struct TileBytes {
-  std::uint8_t Byte0;
-  std::uint8_t Improvements;
-};
-
-// A save of the given shape whose tiles are the ones given, map by map (maps[k][g] is tile g
-// of map k); the tile count and the number of maps come from `maps`.
-BuiltSave SaveWithTiles(SaveShape shape, const std::vector<std::vector<TileBytes>>& maps);
-
 }  // namespace tilewright::testing

@@ -37,6 +37,16 @@ struct BuiltSave {
 
 BuiltSave BuildSave(const SaveShape& shape);
 
+// Byte 0 and Improvements of one tile.
+struct TileBytes {
+  std::uint8_t Byte0;
+  std::uint8_t Improvements;
+};
+
+// A save of the given shape whose tiles are the ones given, map by map (maps[k][g] is tile g
+// of map k); the tile count and the number of maps come from `maps`.
+BuiltSave SaveWithTiles(SaveShape shape, const std::vector<std::vector<TileBytes>>& maps);
+
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 

@@ -5,28 +5,12 @@
 namespace tilewright::testing {
 namespace {
 
-struct Tile {
-  std::uint8_t Terrain;
-  std::uint8_t Improvements;
-};
-
 class ApplyPreviewTest : public WindowTest {
  protected:
   // Loads a file whose maps hold exactly these tiles.
-  void Load(std::int16_t version, const std::vector<std::vector<Tile>>& maps) {
-    const auto extraMaps = static_cast<std::int16_t>(maps.size() - 1);
-    BuiltSave built = BuildSave({.Version = version, .TileCount = static_cast<std::int16_t>(maps[0].size()),
-                                 .ExtraMaps = extraMaps});
-    for (std::size_t k = 0; k < maps.size(); ++k) {
-      for (std::size_t g = 0; g < maps[k].size(); ++g) {
-        const auto map = static_cast<std::int64_t>(k);
-        const auto tile = static_cast<std::int64_t>(g);
-        built.Bytes[built.TileOffset(map, tile)] = maps[k][g].Terrain;
-        built.Bytes[built.ImprovementsOffset(map, tile)] = maps[k][g].Improvements;
-      }
-    }
+  void Load(std::int16_t version, const std::vector<std::vector<TileBytes>>& maps) {
     const auto path = dir_ / "preview.sav";
-    WriteBytes(path, built.Bytes);
+    WriteBytes(path, SaveWithTiles({.Version = version}, maps).Bytes);
     log_->NextChoices.push_back(QString::fromStdString(path.string()));
     Click("cmdBrowse");
     ASSERT_TRUE(FileHeld());

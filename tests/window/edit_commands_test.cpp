@@ -151,7 +151,9 @@ TEST_F(EditCommandsTest, HelpShowsTheGuideAndChangesNothing) {
   Click("cmdHelp");
   ASSERT_EQ(log_->Messages.size(), 1u);
   EXPECT_FALSE(log_->Messages[0].Warning);
-  EXPECT_TRUE(log_->Messages[0].Text.contains(QStringLiteral("Apply")));
+  EXPECT_TRUE(log_->Messages[0].Text.startsWith(
+      QStringLiteral("Tilewright adds improvements to, or removes them from, every tile of chosen kinds")))
+      << log_->Messages[0].Text.toStdString();
   EXPECT_EQ(ReadBytes(path_), built_.Bytes);
 }
 

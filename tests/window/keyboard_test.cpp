@@ -14,11 +14,11 @@ TEST_F(KeyboardTest, FocusStartsOnCancelAndFollowsTheDesignOrder) {
   window_->UpdateSettings(QString(), 0);
   window_->UpdateSettings(QStringLiteral("two.sav"), 2);
   ShowWindow();
-  Button("cmdOK")->setFocus();
-  const QStringList expected = {QStringLiteral("cmdOK"),   QStringLiteral("cmdCancel"), QStringLiteral("lstApply"),
-                                QStringLiteral("lstImprove"), QStringLiteral("cboAddRemove"),
-                                QStringLiteral("cmdApply"), QStringLiteral("cmdHelp"), QStringLiteral("tabMaps"),
-                                QStringLiteral("txtFile"), QStringLiteral("cmdBrowse"), QStringLiteral("cmdOK")};
+  // The window opened without a file, where Cancel is the first control that can take the focus.
+  const QStringList expected = {QStringLiteral("cmdCancel"), QStringLiteral("lstApply"), QStringLiteral("lstImprove"),
+                                QStringLiteral("cboAddRemove"), QStringLiteral("cmdApply"), QStringLiteral("cmdHelp"),
+                                QStringLiteral("tabMaps"),   QStringLiteral("txtFile"),  QStringLiteral("cmdBrowse"),
+                                QStringLiteral("cmdOK"),     QStringLiteral("cmdCancel")};
   QStringList seen = {QApplication::focusWidget()->objectName()};
   for (int i = 1; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
