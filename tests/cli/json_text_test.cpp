@@ -20,10 +20,16 @@ TEST(JsonStringTest, EscapesWhatJsonNeedsAndKeepsValidUtf8) {
       {std::string("nul\0byte", 8), R"("nul\u0000byte")"},
       {"\xC3\x84gypten \xE2\x80\x93 Nil.scn", "\"\xC3\x84gypten \xE2\x80\x93 Nil.scn\""},  // Ägypten – Nil
       {"\xF0\x9F\x97\xBA.sav", "\"\xF0\x9F\x97\xBA.sav\""},                                // a map emoji
+      {"\xE0\xA0\x80 \xF0\x90\x80\x80 \xF4\x8F\xBF\xBF", "\"\xE0\xA0\x80 \xF0\x90\x80\x80 \xF4\x8F\xBF\xBF\""},
       // Not UTF-8: each stray byte becomes U+FFFD.
       {"a\xFF" "b", R"("a\ufffdb")"},
       {"\xC3", R"("\ufffd")"},                          // cut short
-      {"\xC0\xAF", R"("\ufffd\ufffd")"},                // overlong
+      {"\xE2\x80", R"("\ufffd\ufffd")"},                // cut short
+      {"\xC0\xAF", R"("\ufffd\ufffd")"},                // overlong, 2 bytes
+      {"\xE0\x80\xAF", R"("\ufffd\ufffd\ufffd")"},      // overlong, 3 bytes
+      {"\xE0\x9F\xBF", R"("\ufffd\ufffd\ufffd")"},      // overlong, 3 bytes, the highest
+      {"\xF0\x80\x80\xAF", R"("\ufffd\ufffd\ufffd\ufffd")"},  // overlong, 4 bytes
+      {"\xF0\x8F\xBF\xBF", R"("\ufffd\ufffd\ufffd\ufffd")"},  // overlong, 4 bytes, the highest
       {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},      // a UTF-16 surrogate
       {"\xF4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},  // beyond U+10FFFF
   };
