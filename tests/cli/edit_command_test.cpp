@@ -328,6 +328,18 @@ TEST_F(EditCommandTest, AFailedWriteBackIsToldAndTheOthersAreStillHandled) {
             "tilewright-cli: notes.txt is not a valid Civilization II savegame or scenario.\n");
   EXPECT_EQ(ReadBytes(path), built.Bytes);
 
+  // The same in the other order: the failed write still outranks the refusal before it.
+  plan = std::make_shared<FaultPlan>();
+  plan->WritableBytes = 0;
+  result = RunHere(edit({"notes.txt", "plain.sav"}), std::make_shared<FaultyOpener>(plan));
+  EXPECT_EQ(result.Code, 3) << "a failed write outranks a refused file before it";
+  EXPECT_EQ(result.Out, "");
+  EXPECT_EQ(result.Err,
+            "tilewright-cli: notes.txt is not a valid Civilization II savegame or scenario.\n"
+            "tilewright-cli: An unexpected error (#61) occurred while saving plain.sav. The file could not be "
+            "written; it may now be only partly saved: No space left on device.\n");
+  EXPECT_EQ(ReadBytes(path), built.Bytes);
+
   // Another program saves the file between the load and the write-back: nothing is written.
   Bytes newer = built.Bytes;
   newer[built.ImprovementsOffset(1, 0)] = 0x7F;
