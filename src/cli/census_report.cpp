@@ -74,7 +74,7 @@ void WriteCounts(std::ostream& out, const std::vector<std::string>& texts, const
 
 }  // namespace
 
-void WriteCensusText(std::ostream& out, std::string_view name, const FileCensus& census) {
+void WriteCensusText(std::ostream& out, std::string_view shown, const FileCensus& census) {
   const std::vector<CensusLine> terrain = TerrainLines(census);
   const std::vector<CensusLine> holding = HoldingLines(census);
   constexpr std::string_view kIndent = "  ";
@@ -95,7 +95,7 @@ void WriteCensusText(std::ostream& out, std::string_view name, const FileCensus&
     widths.push_back(width);
   }
 
-  out << name << ": version " << census.Version << ", " << MapsTitle(census.Maps.size(), census.TilesPerMap)
+  out << shown << ": version " << census.Version << ", " << MapsTitle(census.Maps.size(), census.TilesPerMap)
       << '\n';
   out << std::string(labelWidth, ' ');
   for (std::size_t map = 0; map < headings.size(); ++map) out << kGap << Padded(headings[map], widths[map], true);

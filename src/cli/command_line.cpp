@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/display_name.h"
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"
 #include "cli/report.h"
@@ -47,7 +48,7 @@ Parsed Scan(const std::vector<std::string>& arguments, std::initializer_list<Opt
       if (known.Name == name) option = &known;
     }
     if (option == nullptr) {
-      if (parsed.Error.empty()) parsed.Error = "unknown option '" + std::string(name) + "'";
+      if (parsed.Error.empty()) parsed.Error = "unknown option " + ShellQuoted(name);
       continue;
     }
     std::string value;
@@ -109,11 +110,9 @@ std::string AddRows(std::string_view option, std::string_view value, std::set<in
       return {};
     }
     if (improvements) {
-      return "unknown improvement '" + std::string(name) +
-             "'; the improvements are: " + JoinedTexts(AllApplyRows());
+      return "unknown improvement " + ShellQuoted(name) + "; the improvements are: " + JoinedTexts(AllApplyRows());
     }
-    return "unknown kind of tile '" + std::string(name) +
-           "'; the kinds are: " + JoinedTexts(AllImproveRows());
+    return "unknown kind of tile " + ShellQuoted(name) + "; the kinds are: " + JoinedTexts(AllImproveRows());
   });
 }
 
@@ -122,7 +121,7 @@ std::string AddMaps(std::string_view value, std::set<int>& maps) {
     int number = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
     if (error != std::errc() || end != item.data() + item.size() || number < 1) {
-      return "'--map' takes map numbers from 1, not '" + std::string(item) + "'";
+      return "'--map' takes map numbers from 1, not " + ShellQuoted(item);
     }
     maps.insert(number);
     return {};

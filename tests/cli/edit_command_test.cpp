@@ -193,6 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         EditCase{"UsageEmptyName", {"edit", "plain.sav", "--add", "road,,mining", "--on", "road"}, 2, "",
                  "tilewright-cli: '--add' has an empty name in its list\n" + kTry, {}},
+        EditCase{"UsageEchoedTextIsQuoted", {"edit", "plain.sav", "--add", "ro\x1b]0;x\aad", "--on", "road"}, 2, "",
+                 "tilewright-cli: unknown improvement 'ro'$'\\033'']0;x'$'\\a''ad'; the improvements are: Unit "
+                 "Present, City Present, Irrigation, Mining, Road, Railroad, Fortress, Pollution, Farmland, Airbase, "
+                 "Transporter\n" + kTry,
+                 {}},
+        EditCase{"UsageEchoedOptionIsQuoted", {"edit", "plain.sav", "--add", "road", "--on", "road", "--fo\nrce"}, 2,
+                 "", "tilewright-cli: unknown option '--fo'$'\\n''rce'\n" + kTry, {}},
+        EditCase{"UsageEchoedMapIsQuoted", {"edit", "plain.sav", "--add", "road", "--on", "road", "--map", "1\x1b"}, 2,
+                 "", "tilewright-cli: '--map' takes map numbers from 1, not '1'$'\\033'\n" + kTry, {}},
         EditCase{"UsageEmptyList", {"edit", "plain.sav", "--add", "road", "--on", " "}, 2, "",
                  "tilewright-cli: '--on' needs a value\n" + kTry, {}},
         EditCase{"UsageMapZero", {"edit", "plain.sav", "--add", "road", "--on", "road", "--map", "0"}, 2, "",
