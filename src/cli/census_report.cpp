@@ -118,7 +118,7 @@ void WriteCensusJson(std::ostream& out, std::string_view name, const FileCensus&
   const std::vector<std::string> terrains = TerrainTexts();
   const std::vector<std::string> improvements = ImprovementTexts(census);
   out << "  {\n"
-      << "    \"file\": " << JsonString(name) << ",\n"
+      << "    \"file\": " << JsonFileName(name) << ",\n"
       << "    \"version\": " << census.Version << ",\n"
       << "    \"mapCount\": " << census.Maps.size() << ",\n"
       << "    \"tilesPerMap\": " << census.TilesPerMap << ",\n"
@@ -139,7 +139,7 @@ void WriteCensusJson(std::ostream& out, std::string_view name, const FileCensus&
 
 void WriteRefusalJson(std::ostream& out, std::string_view name, std::string_view message) {
   out << "  {\n"
-      << "    \"file\": " << JsonString(name) << ",\n"
+      << "    \"file\": " << JsonFileName(name) << ",\n"
       << "    \"error\": " << JsonString(message) << "\n"
       << "  }";
 }

@@ -14,7 +14,7 @@ void WriteCensusText(std::ostream& out, std::string_view shown, const FileCensus
 
 // The same as one JSON object (indented by two levels, as an element of the top-level array),
 // and a file that could not be counted, with the message that says why. `name` is the file's
-// name as it was given.
+// name as it was given, which JSON holds whatever its bytes (cli/json_text.h).
 void WriteCensusJson(std::ostream& out, std::string_view name, const FileCensus& census);
 void WriteRefusalJson(std::ostream& out, std::string_view name, std::string_view message);
 

@@ -12,4 +12,7 @@ namespace tilewright::cli {
 // point beyond U+10FFFF. `text` must not be empty.
 std::size_t Utf8SequenceLength(std::string_view text);
 
+// Whether all of `text` is valid UTF-8.
+bool IsUtf8(std::string_view text);
+
 }  // namespace tilewright::cli

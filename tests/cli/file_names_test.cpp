@@ -65,6 +65,34 @@ TEST_F(FileNamesTest, ANameWithControlCharactersIsQuotedOnOneLine) {
             "one map.\n");
 }
 
+TEST_F(FileNamesTest, NamesThatAreNotUtf8StayApartInTextAndInJson) {
+  const BuiltSave built = SmallSave();
+  WriteBytes(dir_ / "a\xFF.sav", built.Bytes);
+
+  const CliResult result = RunHere({"info", "--json", "a\xFF.sav", "a\xFE.sav", "nl\n\xE0\x80\xAF.sav"});
+  EXPECT_EQ(result.Code, 1);
+  EXPECT_TRUE(result.Out.starts_with("[\n  {\n    \"file\": [97, 255, 46, 115, 97, 118],\n    \"version\": 39,\n"))
+      << result.Out;
+  EXPECT_TRUE(result.Out.ends_with("  },\n"
+                                   "  {\n"
+                                   "    \"file\": [97, 254, 46, 115, 97, 118],\n"
+                                   "    \"error\": \"'a'$'\\\\376''.sav' was not found.\"\n"
+                                   "  },\n"
+                                   "  {\n"
+                                   "    \"file\": [110, 108, 10, 224, 128, 175, 46, 115, 97, 118],\n"
+                                   "    \"error\": \"'nl'$'\\\\n\\\\340\\\\200\\\\257''.sav' was not found.\"\n"
+                                   "  }\n"
+                                   "]\n"))
+      << result.Out;
+  EXPECT_EQ(result.Err,
+            "tilewright-cli: 'a'$'\\376''.sav' was not found.\n"
+            "tilewright-cli: 'nl'$'\\n\\340\\200\\257''.sav' was not found.\n");
+
+  const CliResult text = RunHere({"edit", "a\xFF.sav", "--add", "road", "--on", "ocean", "--dry-run"});
+  EXPECT_EQ(text.Code, 0) << text.Err;
+  EXPECT_EQ(text.Out, "'a'$'\\377''.sav': map 1: 1 tile would change\n");
+}
+
 TEST_F(FileNamesTest, JsonKeepsAUtf8NameWithControlCharactersAsAString) {
   const CliResult result = RunHere({"info", "--json", "nl\n\x1b.sav"});
   EXPECT_EQ(result.Code, 1);
