@@ -193,6 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         EditCase{"UsageEmptyName", {"edit", "plain.sav", "--add", "road,,mining", "--on", "road"}, 2, "",
                  "tilewright-cli: '--add' has an empty name in its list\n" + kTry, {}},
+        EditCase{"UsageEmptyMapNumber", {"edit", "plain.sav", "--add", "road", "--on", "road", "--map", "1,"}, 2, "",
+                 "tilewright-cli: '--map' has an empty number in its list\n" + kTry, {}},
+        EditCase{"UsageEmptyFileName", {"edit", "plain.sav", "", "--add", "road", "--on", "road"}, 2, "",
+                 "tilewright-cli: a FILE name is empty\n" + kTry, {}},
+        EditCase{"UsageEmptyFileNameAfterDoubleHyphen", {"edit", "--add", "road", "--on", "road", "--", ""}, 2, "",
+                 "tilewright-cli: a FILE name is empty\n" + kTry, {}},
+        EditCase{"UsageInfoEmptyFileName", {"info", ""}, 2, "", "tilewright-cli: a FILE name is empty\n" + kTry, {}},
         EditCase{"UsageEchoedTextIsQuoted", {"edit", "plain.sav", "--add", "ro\x1b]0;x\aad", "--on", "road"}, 2, "",
                  "tilewright-cli: unknown improvement 'ro'$'\\033'']0;x'$'\\a''ad'; the improvements are: Unit "
                  "Present, City Present, Irrigation, Mining, Road, Railroad, Fortress, Pollution, Farmland, Airbase, "
