@@ -6,9 +6,10 @@
 
 namespace tilewright::cli {
 
-// What differs between platforms on a command line, kept in one place. Arguments travel through
-// the program as text in the platform's own encoding for file names: UTF-8 on Windows (read
-// from the wide command line, so that every file name survives), the bytes as given elsewhere.
+// What differs between platforms on a command line, kept in one place: platform_posix.cpp and
+// platform_windows.cpp. Arguments travel through the program as text in the platform's own
+// encoding for file names: UTF-8 on Windows (read from the wide command line, so that every
+// file name survives), the bytes as given elsewhere.
 
 // The arguments after the program's name.
 std::vector<std::string> ProgramArguments(int argc, char** argv);

@@ -1,14 +1,9 @@
 #include "cli/platform.h"
 
-#ifdef _WIN32
 #include <windows.h>
 #include <shellapi.h>
-#endif
 
 namespace tilewright::cli {
-
-#ifdef _WIN32
-
 namespace {
 
 std::string Utf8Of(const wchar_t* wide) {
@@ -43,21 +38,5 @@ std::string ArgumentFromPath(const std::filesystem::path& path) {
 }
 
 void PrepareConsole() { ::SetConsoleOutputCP(CP_UTF8); }
-
-#else
-
-std::vector<std::string> ProgramArguments(int argc, char** argv) {
-  std::vector<std::string> arguments;
-  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-  return arguments;
-}
-
-std::filesystem::path PathFromArgument(const std::string& argument) { return std::filesystem::path(argument); }
-
-std::string ArgumentFromPath(const std::filesystem::path& path) { return path.string(); }
-
-void PrepareConsole() {}
-
-#endif
 
 }  // namespace tilewright::cli

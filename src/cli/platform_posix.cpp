@@ -1,0 +1,17 @@
+#include "cli/platform.h"
+
+namespace tilewright::cli {
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return arguments;
+}
+
+std::filesystem::path PathFromArgument(const std::string& argument) { return std::filesystem::path(argument); }
+
+std::string ArgumentFromPath(const std::filesystem::path& path) { return path.string(); }
+
+void PrepareConsole() {}
+
+}  // namespace tilewright::cli
