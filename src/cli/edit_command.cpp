@@ -98,6 +98,10 @@ std::string LeftAloneLine(std::string_view shown, std::size_t maps) {
 
 int EditFile(const EditRequest& request, const FileOperand& file, std::ostream& out, std::ostream& err,
              const std::shared_ptr<FileOpener>& files) {
+  if (file.Refusal) {
+    ReportProblem(err, *file.Refusal);
+    return kExitFileRefused;
+  }
   SaveFile save(files);
   // A dry run only reads, so it works on files the user may not write.
   const FileAccess access = request.DryRun ? FileAccess::ReadOnly : FileAccess::ReadWrite;

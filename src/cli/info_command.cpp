@@ -21,8 +21,8 @@ int RunInfo(const std::vector<std::string>& arguments, std::ostream& out, std::o
   if (request.Json) out << '[';
   for (const FileOperand& file : FileOperands(request.Files)) {
     FileCensus census;
-    const std::optional<std::string> refusal =
-        LoadMessage(file.Shown, TakeFileCensus(PathFromArgument(file.Name), census, files));
+    std::optional<std::string> refusal = file.Refusal;
+    if (!refusal) refusal = LoadMessage(file.Shown, TakeFileCensus(PathFromArgument(file.Name), census, files));
     if (refusal) {
       ReportProblem(err, *refusal);
       code = Worse(code, kExitFileRefused);

@@ -20,6 +20,12 @@ std::filesystem::path PathFromArgument(const std::string& argument);
 // The argument that names `path`: the other way round.
 std::string ArgumentFromPath(const std::filesystem::path& path);
 
+// The names a FILE operand stands for. On Windows, whose shells leave wildcards to the program,
+// a pattern (cli/wildcards.h) stands for the names in its folder that it matches, in the order
+// of their names, leaving out hidden files: none when it matches nothing. Any other operand,
+// and every operand elsewhere, stands for itself.
+std::vector<std::string> NamesOfOperand(const std::string& operand);
+
 // Lets the console show the UTF-8 that the program prints.
 void PrepareConsole();
 

@@ -12,6 +12,9 @@ std::filesystem::path PathFromArgument(const std::string& argument) { return std
 
 std::string ArgumentFromPath(const std::filesystem::path& path) { return path.string(); }
 
+// The shell has expanded any wildcards; what is left of them is part of a name.
+std::vector<std::string> NamesOfOperand(const std::string& operand) { return {operand}; }
+
 void PrepareConsole() {}
 
 }  // namespace tilewright::cli

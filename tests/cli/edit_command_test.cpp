@@ -396,7 +396,8 @@ TEST(HelpTest, HelpAndVersionGoToTheOutput) {
     EXPECT_EQ(result.Code, 0) << arguments.front();
     EXPECT_TRUE(result.Out.starts_with("Usage: tilewright-cli info [--json] FILE...\n")) << result.Out;
     for (const char* words : {"--dry-run", "Exit status:", "  3  writing a FILE back failed", "unit-present",
-                              "Jungle, Ocean, Unit Present", "a name that is\nnot UTF-8 is an array of its bytes"}) {
+                              "Jungle, Ocean, Unit Present", "a name that is\nnot UTF-8 is an array of its bytes",
+                              "On Windows, * and ?"}) {
       EXPECT_NE(result.Out.find(words), std::string::npos) << words;
     }
     EXPECT_EQ(result.Err, "");

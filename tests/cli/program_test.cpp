@@ -62,5 +62,26 @@ TEST_F(ProgramTest, EditsFilesNamedInAnyScriptAndTellsWhatItCouldNot) {
   EXPECT_EQ(ReadBytes(path), expected);
 }
 
+#ifdef _WIN32
+
+// cmd.exe and PowerShell pass *.sav on as it was typed: the program expands it.
+TEST_F(ProgramTest, ExpandsTheWildcardsThatTheWindowsShellsLeaveAlone) {
+  const BuiltSave built = SaveWithTiles({.Version = 39}, {{{0x00, 0x00}}});
+  for (const char* name : {"one.sav", "two.sav", "three.scn"}) WriteBytes(files_ / name, built.Bytes);
+  const std::string folder = cli::ArgumentFromPath(files_.Path());
+
+  const ProgramRun run = Run({"edit", folder + "\\*.sav", folder + "\\*.hot", "--add", "road", "--on", "desert"});
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_EQ(run.Out, folder + "\\one.sav: map 1: 1 tile changed\n" + folder + "\\two.sav: map 1: 1 tile changed\n");
+  EXPECT_EQ(run.Err, "tilewright-cli: " + folder + "\\*.hot matches no file.\n");
+  std::vector<std::uint8_t> expected = built.Bytes;
+  expected[built.ImprovementsOffset(0, 0)] = 0x10;
+  EXPECT_EQ(ReadBytes(files_ / "one.sav"), expected);
+  EXPECT_EQ(ReadBytes(files_ / "two.sav"), expected);
+  EXPECT_EQ(ReadBytes(files_ / "three.scn"), built.Bytes);
+}
+
+#endif
+
 }  // namespace
 }  // namespace tilewright::testing
