@@ -105,7 +105,7 @@ int EditFile(const EditRequest& request, const FileOperand& file, std::ostream& 
   SaveFile save(files);
   // A dry run only reads, so it works on files the user may not write.
   const FileAccess access = request.DryRun ? FileAccess::ReadOnly : FileAccess::ReadWrite;
-  const LoadOutcome outcome = save.OpenSave(PathFromArgument(file.Name), access);
+  const LoadOutcome outcome = save.OpenSave(PathToOpen(file.Name), access);
   if (const std::optional<std::string> message = LoadMessage(file.Shown, outcome)) {
     ReportProblem(err, *message);
     return kExitFileRefused;

@@ -22,7 +22,7 @@ int RunInfo(const std::vector<std::string>& arguments, std::ostream& out, std::o
   for (const FileOperand& file : FileOperands(request.Files)) {
     FileCensus census;
     std::optional<std::string> refusal = file.Refusal;
-    if (!refusal) refusal = LoadMessage(file.Shown, TakeFileCensus(PathFromArgument(file.Name), census, files));
+    if (!refusal) refusal = LoadMessage(file.Shown, TakeFileCensus(PathToOpen(file.Name), census, files));
     if (refusal) {
       ReportProblem(err, *refusal);
       code = Worse(code, kExitFileRefused);

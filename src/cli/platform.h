@@ -20,6 +20,10 @@ std::filesystem::path PathFromArgument(const std::string& argument);
 // The argument that names `path`: the other way round.
 std::string ArgumentFromPath(const std::filesystem::path& path);
 
+// The file named by an argument, in the form the system opens it at any length: on Windows a
+// path too long for the ordinary form is given in the \\?\ form (cli/long_paths.h).
+std::filesystem::path PathToOpen(const std::string& argument);
+
 // The names a FILE operand stands for. On Windows, whose shells leave wildcards to the program,
 // a pattern (cli/wildcards.h) stands for the names in its folder that it matches, in the order
 // of their names, leaving out hidden files: none when it matches nothing. Any other operand,

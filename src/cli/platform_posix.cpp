@@ -12,6 +12,8 @@ std::filesystem::path PathFromArgument(const std::string& argument) { return std
 
 std::string ArgumentFromPath(const std::filesystem::path& path) { return path.string(); }
 
+std::filesystem::path PathToOpen(const std::string& argument) { return PathFromArgument(argument); }
+
 // The shell has expanded any wildcards; what is left of them is part of a name.
 std::vector<std::string> NamesOfOperand(const std::string& operand) { return {operand}; }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/long_paths.h"
 #include "cli/wildcards.h"
 
 namespace tilewright::cli {
@@ -23,6 +24,20 @@ std::string Utf8Of(std::wstring_view wide) {
 }
 
 std::wstring WideOf(const std::string& utf8) { return PathFromArgument(utf8).wstring(); }
+
+// `path` as the system must be given it: as it is while its full form is short enough, else
+// that full form in the \\?\ form, which takes no . or .. and no / for \ (GetFullPathNameW has
+// resolved those, as the ordinary form would have).
+std::wstring ForTheSystem(const std::wstring& path) {
+  const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return path;  // the system's own open will say what is wrong with it
+  std::wstring full(size, L'\0');
+  const DWORD length = ::GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return path;
+  full.resize(length);
+  if (full.size() <= kLongestOrdinaryPath) return path;
+  return ExtendedLengthPath(full);
+}
 
 // A name in upper case, as Windows compares file names: ignoring case, in every script.
 std::string Folded(std::wstring_view name) {
@@ -59,6 +74,10 @@ std::string ArgumentFromPath(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
+std::filesystem::path PathToOpen(const std::string& argument) {
+  return std::filesystem::path(ForTheSystem(WideOf(argument)));
+}
+
 std::vector<std::string> NamesOfOperand(const std::string& operand) {
   if (!IsWildcardPattern(operand)) return {operand};
   // Only the last part of a name is a pattern, as in cmd.exe: the system finds no folder named
@@ -67,7 +86,7 @@ std::vector<std::string> NamesOfOperand(const std::string& operand) {
   const std::string pattern = Folded(WideOf(operand.substr(folder.size())));
 
   WIN32_FIND_DATAW found;
-  const HANDLE search = ::FindFirstFileExW((WideOf(folder) + L"*").c_str(), FindExInfoBasic, &found,
+  const HANDLE search = ::FindFirstFileExW(ForTheSystem(WideOf(folder) + L"*").c_str(), FindExInfoBasic, &found,
                                            FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) return {};
   std::vector<std::pair<std::string, std::string>> matches;  // the folded name, the name as the operand gives it
