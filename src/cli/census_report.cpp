@@ -74,7 +74,7 @@ void WriteCounts(std::ostream& out, const std::vector<std::string>& texts, const
 
 }  // namespace
 
-void WriteCensusText(std::ostream& out, std::string_view name, const FileCensus& census) {
+void WriteCensusText(std::ostream& out, std::string_view shown, const FileCensus& census) {
   const std::vector<CensusLine> terrain = TerrainLines(census);
   const std::vector<CensusLine> holding = HoldingLines(census);
   constexpr std::string_view kIndent = "  ";
@@ -95,7 +95,7 @@ void WriteCensusText(std::ostream& out, std::string_view name, const FileCensus&
     widths.push_back(width);
   }
 
-  out << name << ": version " << census.Version << ", " << MapsTitle(census.Maps.size(), census.TilesPerMap)
+  out << shown << ": version " << census.Version << ", " << MapsTitle(census.Maps.size(), census.TilesPerMap)
       << '\n';
   out << std::string(labelWidth, ' ');
   for (std::size_t map = 0; map < headings.size(); ++map) out << kGap << Padded(headings[map], widths[map], true);
@@ -118,7 +118,7 @@ void WriteCensusJson(std::ostream& out, std::string_view name, const FileCensus&
   const std::vector<std::string> terrains = TerrainTexts();
   const std::vector<std::string> improvements = ImprovementTexts(census);
   out << "  {\n"
-      << "    \"file\": " << JsonString(name) << ",\n"
+      << "    \"file\": " << JsonFileName(name) << ",\n"
       << "    \"version\": " << census.Version << ",\n"
       << "    \"mapCount\": " << census.Maps.size() << ",\n"
       << "    \"tilesPerMap\": " << census.TilesPerMap << ",\n"
@@ -139,7 +139,7 @@ void WriteCensusJson(std::ostream& out, std::string_view name, const FileCensus&
 
 void WriteRefusalJson(std::ostream& out, std::string_view name, std::string_view message) {
   out << "  {\n"
-      << "    \"file\": " << JsonString(name) << ",\n"
+      << "    \"file\": " << JsonFileName(name) << ",\n"
       << "    \"error\": " << JsonString(message) << "\n"
       << "  }";
 }

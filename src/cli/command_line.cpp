@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/display_name.h"
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"
 #include "cli/report.h"
@@ -29,6 +30,8 @@ Parsed Scan(const std::vector<std::string>& arguments, std::initializer_list<Opt
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
     if (onlyFiles || argument.size() < 2 || argument[0] != '-') {
+      // No file has the empty name: it is a slip on the command line, as the window program says.
+      if (argument.empty() && parsed.Error.empty()) parsed.Error = "a FILE name is empty";
       files.push_back(argument);
       continue;
     }
@@ -47,7 +50,7 @@ Parsed Scan(const std::vector<std::string>& arguments, std::initializer_list<Opt
       if (known.Name == name) option = &known;
     }
     if (option == nullptr) {
-      if (parsed.Error.empty()) parsed.Error = "unknown option '" + std::string(name) + "'";
+      if (parsed.Error.empty()) parsed.Error = "unknown option " + ShellQuoted(name);
       continue;
     }
     std::string value;
@@ -78,14 +81,15 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// Splits a comma-separated value and hands on each item; an error text for an empty item.
-std::string EachItem(std::string_view option, std::string_view value,
+// Splits a comma-separated value and hands on each item; an error text for an empty item, which
+// `itemIs` says what it should have been ("name", "number").
+std::string EachItem(std::string_view option, std::string_view value, std::string_view itemIs,
                      const std::function<std::string(std::string_view item)>& onItem) {
   if (Trimmed(value).empty()) return "'" + std::string(option) + "' needs a value";
   while (true) {
     const std::size_t comma = value.find(',');
     const std::string_view item = Trimmed(value.substr(0, comma));
-    if (item.empty()) return "'" + std::string(option) + "' has an empty name in its list";
+    if (item.empty()) return "'" + std::string(option) + "' has an empty " + std::string(itemIs) + " in its list";
     if (std::string error = onItem(item); !error.empty()) return error;
     if (comma == std::string_view::npos) return {};
     value.remove_prefix(comma + 1);
@@ -102,27 +106,25 @@ std::string JoinedTexts(const std::vector<std::string>& texts) {
 }
 
 std::string AddRows(std::string_view option, std::string_view value, std::set<int>& rows, bool improvements) {
-  return EachItem(option, value, [&](std::string_view name) -> std::string {
+  return EachItem(option, value, "name", [&](std::string_view name) -> std::string {
     const std::optional<int> row = improvements ? ApplyRowNamed(name) : ImproveRowNamed(name);
     if (row) {
       rows.insert(*row);
       return {};
     }
     if (improvements) {
-      return "unknown improvement '" + std::string(name) +
-             "'; the improvements are: " + JoinedTexts(AllApplyRows());
+      return "unknown improvement " + ShellQuoted(name) + "; the improvements are: " + JoinedTexts(AllApplyRows());
     }
-    return "unknown kind of tile '" + std::string(name) +
-           "'; the kinds are: " + JoinedTexts(AllImproveRows());
+    return "unknown kind of tile " + ShellQuoted(name) + "; the kinds are: " + JoinedTexts(AllImproveRows());
   });
 }
 
 std::string AddMaps(std::string_view value, std::set<int>& maps) {
-  return EachItem("--map", value, [&](std::string_view item) -> std::string {
+  return EachItem("--map", value, "number", [&](std::string_view item) -> std::string {
     int number = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
     if (error != std::errc() || end != item.data() + item.size() || number < 1) {
-      return "'--map' takes map numbers from 1, not '" + std::string(item) + "'";
+      return "'--map' takes map numbers from 1, not " + ShellQuoted(item);
     }
     maps.insert(number);
     return {};

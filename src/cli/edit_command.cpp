@@ -5,6 +5,7 @@
 
 #include "cli/command_line.h"
 #include "cli/exit_codes.h"
+#include "cli/file_operands.h"
 #include "cli/platform.h"
 #include "cli/report.h"
 #include "editing/apply.h"
@@ -16,8 +17,8 @@
 namespace tilewright::cli {
 namespace {
 
-std::string HoldsMaps(std::string_view name, std::size_t maps) {
-  std::string text(name);
+std::string HoldsMaps(std::string_view shown, std::size_t maps) {
+  std::string text(shown);
   text += " holds ";
   text += std::to_string(maps);
   text += maps == 1 ? " map" : " maps";
@@ -34,20 +35,20 @@ std::optional<std::string> RowNotOffered(const std::set<int>& rows, std::size_t 
 }
 
 // Why the request cannot be carried out on this file as asked, if it cannot. Then nothing of it
-// is carried out.
-std::optional<std::string> Refusal(const EditRequest& request, std::string_view name, std::size_t maps) {
+// is carried out. Here and below, `shown` is the file's name as the program shows it.
+std::optional<std::string> Refusal(const EditRequest& request, std::string_view shown, std::size_t maps) {
   const auto number = static_cast<std::int16_t>(maps);
   std::optional<std::string> row = RowNotOffered(request.ApplyRows, ApplyRowTexts(number).size(), AllApplyRows());
   if (!row) row = RowNotOffered(request.ImproveRows, ImproveRowTexts(number).size(), AllImproveRows());
-  if (row) return HoldsMaps(name, maps) + "; " + *row + " is offered only for files of more than one map.";
+  if (row) return HoldsMaps(shown, maps) + "; " + *row + " is offered only for files of more than one map.";
 
   for (int map : request.Maps) {
     if (static_cast<std::size_t>(map) > maps) {
-      return HoldsMaps(name, maps) + "; it has no map " + std::to_string(map) + ".";
+      return HoldsMaps(shown, maps) + "; it has no map " + std::to_string(map) + ".";
     }
     if (map > kMostMaps) {
       static_assert(kMostMaps == 4, "the message spells the limit out");
-      return HoldsMaps(name, maps) + "; Tilewright edits the first four only, so map " + std::to_string(map) +
+      return HoldsMaps(shown, maps) + "; Tilewright edits the first four only, so map " + std::to_string(map) +
              " cannot be edited.";
     }
   }
@@ -77,16 +78,16 @@ Settings SettingsFor(const EditRequest& request, const std::vector<int>& maps, s
   return settings;
 }
 
-std::string ChangeLine(std::string_view name, int map, std::size_t tiles, bool dryRun) {
-  std::string line(name);
+std::string ChangeLine(std::string_view shown, int map, std::size_t tiles, bool dryRun) {
+  std::string line(shown);
   line += ": map " + std::to_string(map) + ": " + std::to_string(tiles) + (tiles == 1 ? " tile " : " tiles ");
   line += dryRun ? "would change" : "changed";
   return line;
 }
 
-std::string LeftAloneLine(std::string_view name, std::size_t maps) {
+std::string LeftAloneLine(std::string_view shown, std::size_t maps) {
   static_assert(kMostMaps == 4, "the line spells the limit out");
-  std::string line(name);
+  std::string line(shown);
   if (maps == kMostMaps + 1) {
     line += ": map 5: left as it is";
   } else {
@@ -95,17 +96,21 @@ std::string LeftAloneLine(std::string_view name, std::size_t maps) {
   return line + "; Tilewright edits the first four maps only";
 }
 
-int EditFile(const EditRequest& request, const std::string& name, std::ostream& out, std::ostream& err,
+int EditFile(const EditRequest& request, const FileOperand& file, std::ostream& out, std::ostream& err,
              const std::shared_ptr<FileOpener>& files) {
+  if (file.Refusal) {
+    ReportProblem(err, *file.Refusal);
+    return kExitFileRefused;
+  }
   SaveFile save(files);
   // A dry run only reads, so it works on files the user may not write.
   const FileAccess access = request.DryRun ? FileAccess::ReadOnly : FileAccess::ReadWrite;
-  const LoadOutcome outcome = save.OpenSave(PathFromArgument(name), access);
-  if (const std::optional<std::string> message = LoadMessage(name, outcome)) {
+  const LoadOutcome outcome = save.OpenSave(PathToOpen(file.Name), access);
+  if (const std::optional<std::string> message = LoadMessage(file.Shown, outcome)) {
     ReportProblem(err, *message);
     return kExitFileRefused;
   }
-  if (const std::optional<std::string> refusal = Refusal(request, name, save.MapCount())) {
+  if (const std::optional<std::string> refusal = Refusal(request, file.Shown, save.MapCount())) {
     ReportProblem(err, *refusal);
     return kExitFileRefused;
   }
@@ -120,13 +125,15 @@ int EditFile(const EditRequest& request, const std::string& name, std::ostream& 
     changed = ApplyToMaps(save, settings, request.Choice);
     const WriteOutcome written = save.WriteMaps();
     if (!written.Succeeded()) {
-      ReportProblem(err, SaveFailureMessage(name, *written.Problem));
+      ReportProblem(err, SaveFailureMessage(file.Shown, *written.Problem));
       return kExitWriteFailed;
     }
   }
 
-  for (int map : maps) out << ChangeLine(name, map, changed[static_cast<std::size_t>(map - 1)], request.DryRun) << '\n';
-  if (request.Maps.empty() && save.MapCount() > kMostMaps) out << LeftAloneLine(name, save.MapCount()) << '\n';
+  for (int map : maps) {
+    out << ChangeLine(file.Shown, map, changed[static_cast<std::size_t>(map - 1)], request.DryRun) << '\n';
+  }
+  if (request.Maps.empty() && save.MapCount() > kMostMaps) out << LeftAloneLine(file.Shown, save.MapCount()) << '\n';
   return kExitOk;
 }
 
@@ -138,8 +145,8 @@ int RunEdit(const std::vector<std::string>& arguments, std::ostream& out, std::o
   if (const auto settled = SettledByParsing(ParseEdit(arguments, request), out, err)) return *settled;
 
   int code = kExitOk;
-  for (const std::string& name : request.Files) {
-    code = Worse(code, EditFile(request, name, out, err, files));
+  for (const FileOperand& file : FileOperands(request.Files)) {
+    code = Worse(code, EditFile(request, file, out, err, files));
   }
   return code;
 }

@@ -60,6 +60,14 @@ std::string HelpText() {
   text += Wrapped(AllImproveRows(), "  ", 80);
   text +=
       "\n"
+      "FILE names are printed as given, except a name that holds a control character or\n"
+      "bytes that are not UTF-8, begins with ' or ends with a period: it is quoted as a\n"
+      "POSIX shell reads it back, such as 'nl'$'\\n''x.sav'. In --json, a name that is\n"
+      "not UTF-8 is an array of its bytes (numbers from 0 to 255) instead of a string.\n"
+      "On Windows, * and ? in the last part of a FILE stand for any characters and any\n"
+      "one character of the names in its folder, in either case, leaving out hidden\n"
+      "files, as shells do elsewhere; a pattern that matches no file is refused.\n"
+      "\n"
       "Exit status:\n"
       "  0  every FILE was handled\n"
       "  1  a FILE was refused (not a save file this program reads, not found, or not\n"

@@ -4,6 +4,7 @@
 #include "cli/command_line.h"
 #include "cli/exit_codes.h"
 #include "cli/file_census.h"
+#include "cli/file_operands.h"
 #include "cli/platform.h"
 #include "cli/report.h"
 #include "messages/outcome_messages.h"
@@ -18,10 +19,10 @@ int RunInfo(const std::vector<std::string>& arguments, std::ostream& out, std::o
   int code = kExitOk;
   bool first = true;
   if (request.Json) out << '[';
-  for (const std::string& name : request.Files) {
+  for (const FileOperand& file : FileOperands(request.Files)) {
     FileCensus census;
-    const LoadOutcome outcome = TakeFileCensus(PathFromArgument(name), census, files);
-    const std::optional<std::string> refusal = LoadMessage(name, outcome);
+    std::optional<std::string> refusal = file.Refusal;
+    if (!refusal) refusal = LoadMessage(file.Shown, TakeFileCensus(PathToOpen(file.Name), census, files));
     if (refusal) {
       ReportProblem(err, *refusal);
       code = Worse(code, kExitFileRefused);
@@ -29,14 +30,14 @@ int RunInfo(const std::vector<std::string>& arguments, std::ostream& out, std::o
     if (request.Json) {
       out << (first ? "\n" : ",\n");
       if (refusal) {
-        WriteRefusalJson(out, name, *refusal);
+        WriteRefusalJson(out, file.Name, *refusal);
       } else {
-        WriteCensusJson(out, name, census);
+        WriteCensusJson(out, file.Name, census);
       }
       first = false;
     } else if (!refusal) {
       if (!first) out << '\n';
-      WriteCensusText(out, name, census);
+      WriteCensusText(out, file.Shown, census);
       first = false;
     }
   }

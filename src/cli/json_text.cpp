@@ -2,68 +2,58 @@
 
 #include <cstdint>
 
+#include "cli/utf8.h"
+
 namespace tilewright::cli {
-namespace {
-
-constexpr std::string_view kReplacement = "\\ufffd";
-
-// The length of the valid UTF-8 sequence at the start of `text`, or 0 when it is not valid.
-std::size_t Utf8SequenceLength(std::string_view text) {
-  const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(text[at]); };
-  const auto continuation = [&](std::size_t at) { return at < text.size() && (byte(at) & 0xC0) == 0x80; };
-  const std::uint8_t lead = byte(0);
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    if (!continuation(1) || !continuation(2)) return 0;
-    if (lead == 0xE0 && byte(1) < 0xA0) return 0;   // overlong
-    if (lead == 0xED && byte(1) >= 0xA0) return 0;  // a UTF-16 surrogate
-    return 3;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
-    if (lead == 0xF0 && byte(1) < 0x90) return 0;   // overlong
-    if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
-    return 4;
-  }
-  return 0;
-}
-
-}  // namespace
 
 std::string JsonString(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
+  const auto escape = [&](std::string& json, unsigned code) {
+    json += "\\u00";
+    json += kHex[(code >> 4) & 0xF];
+    json += kHex[code & 0xF];
+  };
   std::string json = "\"";
   while (!text.empty()) {
-    const char c = text.front();
+    const auto c = static_cast<std::uint8_t>(text.front());
     const std::size_t length = Utf8SequenceLength(text);
     if (length == 0) {
-      json += kReplacement;
+      json += "\\ufffd";
       text.remove_prefix(1);
       continue;
     }
-    if (length > 1) {
+    if (length == 2 && c == 0xC2 && static_cast<std::uint8_t>(text[1]) <= 0x9F) {
+      escape(json, static_cast<std::uint8_t>(text[1]));  // a C1 control, U+0080 to U+009F
+    } else if (length > 1) {
       json += text.substr(0, length);
     } else if (c == '"' || c == '\\') {
       json += '\\';
-      json += c;
+      json += static_cast<char>(c);
     } else if (c == '\n') {
       json += "\\n";
     } else if (c == '\t') {
       json += "\\t";
     } else if (c == '\r') {
       json += "\\r";
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      json += "\\u00";
-      json += kHex[(c >> 4) & 0xF];
-      json += kHex[c & 0xF];
+    } else if (c < 0x20 || c == 0x7F) {
+      escape(json, c);
     } else {
-      json += c;
+      json += static_cast<char>(c);
     }
     text.remove_prefix(length);
   }
   json += '"';
   return json;
+}
+
+std::string JsonFileName(std::string_view name) {
+  if (IsUtf8(name)) return JsonString(name);
+  std::string json = "[";
+  for (const char c : name) {
+    if (json.size() > 1) json += ", ";
+    json += std::to_string(static_cast<std::uint8_t>(c));
+  }
+  return json + "]";
 }
 
 }  // namespace tilewright::cli

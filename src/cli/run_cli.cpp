@@ -1,5 +1,6 @@
 #include "cli/run_cli.h"
 
+#include "cli/display_name.h"
 #include "cli/edit_command.h"
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"
@@ -27,7 +28,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
     out << VersionText();
     return kExitOk;
   }
-  ReportUsageError(err, "unknown command '" + command + "': 'info' or 'edit'");
+  ReportUsageError(err, "unknown command " + ShellQuoted(command) + ": 'info' or 'edit'");
   return kExitUsage;
 }
 

@@ -193,6 +193,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         EditCase{"UsageEmptyName", {"edit", "plain.sav", "--add", "road,,mining", "--on", "road"}, 2, "",
                  "tilewright-cli: '--add' has an empty name in its list\n" + kTry, {}},
+        EditCase{"UsageEmptyMapNumber", {"edit", "plain.sav", "--add", "road", "--on", "road", "--map", "1,"}, 2, "",
+                 "tilewright-cli: '--map' has an empty number in its list\n" + kTry, {}},
+        EditCase{"UsageEmptyFileName", {"edit", "plain.sav", "", "--add", "road", "--on", "road"}, 2, "",
+                 "tilewright-cli: a FILE name is empty\n" + kTry, {}},
+        EditCase{"UsageEmptyFileNameAfterDoubleHyphen", {"edit", "--add", "road", "--on", "road", "--", ""}, 2, "",
+                 "tilewright-cli: a FILE name is empty\n" + kTry, {}},
+        EditCase{"UsageInfoEmptyFileName", {"info", ""}, 2, "", "tilewright-cli: a FILE name is empty\n" + kTry, {}},
+        EditCase{"UsageEchoedTextIsQuoted", {"edit", "plain.sav", "--add", "ro\x1b]0;x\aad", "--on", "road"}, 2, "",
+                 "tilewright-cli: unknown improvement 'ro'$'\\033'']0;x'$'\\a''ad'; the improvements are: Unit "
+                 "Present, City Present, Irrigation, Mining, Road, Railroad, Fortress, Pollution, Farmland, Airbase, "
+                 "Transporter\n" + kTry,
+                 {}},
+        EditCase{"UsageEchoedOptionIsQuoted", {"edit", "plain.sav", "--add", "road", "--on", "road", "--fo\nrce"}, 2,
+                 "", "tilewright-cli: unknown option '--fo'$'\\n''rce'\n" + kTry, {}},
+        EditCase{"UsageEchoedMapIsQuoted", {"edit", "plain.sav", "--add", "road", "--on", "road", "--map", "1\x1b"}, 2,
+                 "", "tilewright-cli: '--map' takes map numbers from 1, not '1'$'\\033'\n" + kTry, {}},
         EditCase{"UsageEmptyList", {"edit", "plain.sav", "--add", "road", "--on", " "}, 2, "",
                  "tilewright-cli: '--on' needs a value\n" + kTry, {}},
         EditCase{"UsageMapZero", {"edit", "plain.sav", "--add", "road", "--on", "road", "--map", "0"}, 2, "",
@@ -328,6 +344,18 @@ TEST_F(EditCommandTest, AFailedWriteBackIsToldAndTheOthersAreStillHandled) {
             "tilewright-cli: notes.txt is not a valid Civilization II savegame or scenario.\n");
   EXPECT_EQ(ReadBytes(path), built.Bytes);
 
+  // The same in the other order: the failed write still outranks the refusal before it.
+  plan = std::make_shared<FaultPlan>();
+  plan->WritableBytes = 0;
+  result = RunHere(edit({"notes.txt", "plain.sav"}), std::make_shared<FaultyOpener>(plan));
+  EXPECT_EQ(result.Code, 3) << "a failed write outranks a refused file before it";
+  EXPECT_EQ(result.Out, "");
+  EXPECT_EQ(result.Err,
+            "tilewright-cli: notes.txt is not a valid Civilization II savegame or scenario.\n"
+            "tilewright-cli: An unexpected error (#61) occurred while saving plain.sav. The file could not be "
+            "written; it may now be only partly saved: No space left on device.\n");
+  EXPECT_EQ(ReadBytes(path), built.Bytes);
+
   // Another program saves the file between the load and the write-back: nothing is written.
   Bytes newer = built.Bytes;
   newer[built.ImprovementsOffset(1, 0)] = 0x7F;
@@ -368,7 +396,8 @@ TEST(HelpTest, HelpAndVersionGoToTheOutput) {
     EXPECT_EQ(result.Code, 0) << arguments.front();
     EXPECT_TRUE(result.Out.starts_with("Usage: tilewright-cli info [--json] FILE...\n")) << result.Out;
     for (const char* words : {"--dry-run", "Exit status:", "  3  writing a FILE back failed", "unit-present",
-                              "Jungle, Ocean, Unit Present"}) {
+                              "Jungle, Ocean, Unit Present", "a name that is\nnot UTF-8 is an array of its bytes",
+                              "On Windows, * and ?"}) {
       EXPECT_NE(result.Out.find(words), std::string::npos) << words;
     }
     EXPECT_EQ(result.Err, "");

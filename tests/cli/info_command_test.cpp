@@ -46,6 +46,25 @@ Tiles holding
   Airbase           1
 )";
 
+// The same as JSON: still no Transporter.
+constexpr const char* kOneMapJson = R"([
+  {
+    "file": "coast.sav",
+    "version": 39,
+    "mapCount": 1,
+    "tilesPerMap": 6,
+    "maps": [
+      {
+        "map": 1,
+        "terrain": {"Desert": 1, "Plains": 0, "Grassland": 1, "Forest": 0, "Hills": 0, "Mountains": 2, "Tundra": 0, "Glacier": 0, "Swamp": 0, "Jungle": 0, "Ocean": 1},
+        "otherTerrain": 1,
+        "holding": {"Unit Present": 1, "City Present": 2, "Irrigation": 1, "Mining": 1, "Road": 1, "Railroad": 0, "Fortress": 1, "Pollution": 2, "Farmland": 1, "Airbase": 1}
+      }
+    ]
+  }
+]
+)";
+
 // Two maps of three tiles. Map 1: Plains with Railroad twice, and terrain value 15 with every
 // bit. Map 2: Jungle with nothing, Ocean with a flag holding Transporter, Forest with a unit.
 BuiltSave TwoMapSave() {
@@ -143,6 +162,7 @@ TEST_F(InfoCommandTest, PrintsEachFilesCensus) {
       {{"info", "coast.sav"}, kOneMapText},
       {{"info", "isles.sav", "coast.sav"}, std::string(kTwoMapText) + "\n" + kOneMapText},
       {{"info", "--json", "isles.sav"}, kTwoMapJson},
+      {{"info", "--json", "coast.sav"}, kOneMapJson},
       {{"info", "isles.sav", "--json"}, kTwoMapJson},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,10 @@
 // The built program itself, started as a user's shell or script would start it.
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "cli/platform.h"
 #include "cli_fixture.h"
 #include "run_program.h"
@@ -61,6 +65,77 @@ TEST_F(ProgramTest, EditsFilesNamedInAnyScriptAndTellsWhatItCouldNot) {
   expected[built.ImprovementsOffset(1, 0)] = 0x00;
   EXPECT_EQ(ReadBytes(path), expected);
 }
+
+// A file whose full path is longer than 300 characters, more than Windows opens in the ordinary
+// form. (wine, like Windows with its long-path switch on, lets the test itself make it.)
+TEST_F(ProgramTest, OpensAFileBehindALongPath) {
+  const BuiltSave built = SaveWithTiles({.Version = 39}, {{{0x00, 0x00}, {0x01, 0x00}}});
+  auto folder = files_.Path();
+  for (const char letter : {'a', 'b', 'c', 'd', 'e', 'f'}) folder /= std::string(50, letter);
+  std::filesystem::create_directories(folder);
+  const auto path = folder / "long.sav";
+  WriteBytes(path, built.Bytes);
+  const std::string name = cli::ArgumentFromPath(path);
+  ASSERT_GT(name.size(), 300u);
+
+  ProgramRun run = Run({"info", name});
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_TRUE(run.Out.starts_with(name + ": version 39, 1 map of 2 tiles\n")) << run.Out;
+
+  run = Run({"edit", name, "--add", "road", "--on", "desert"});
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(run.Out, name + ": map 1: 1 tile changed\n");
+  std::vector<std::uint8_t> expected = built.Bytes;
+  expected[built.ImprovementsOffset(0, 0)] = 0x10;
+  EXPECT_EQ(ReadBytes(path), expected);
+
+#ifdef _WIN32
+  // A pattern in that folder: the folder is searched in the same form.
+  const std::string pattern = cli::ArgumentFromPath(folder) + "\\*.sav";
+  run = Run({"edit", pattern, "--add", "road", "--on", "plains", "--dry-run"});
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(run.Out, name + ": map 1: 1 tile would change\n");
+#endif
+}
+
+#ifdef _WIN32
+
+// cmd.exe and PowerShell pass *.sav on as it was typed: the program expands it.
+TEST_F(ProgramTest, ExpandsTheWildcardsThatTheWindowsShellsLeaveAlone) {
+  const BuiltSave built = SaveWithTiles({.Version = 39}, {{{0x00, 0x00}}});
+  for (const char* name : {"one.sav", "two.sav", "three.scn"}) WriteBytes(files_ / name, built.Bytes);
+  const std::string folder = cli::ArgumentFromPath(files_.Path());
+
+  const ProgramRun run = Run({"edit", folder + "\\*.sav", folder + "\\*.hot", "--add", "road", "--on", "desert"});
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_EQ(run.Out, folder + "\\one.sav: map 1: 1 tile changed\n" + folder + "\\two.sav: map 1: 1 tile changed\n");
+  EXPECT_EQ(run.Err, "tilewright-cli: " + folder + "\\*.hot matches no file.\n");
+  std::vector<std::uint8_t> expected = built.Bytes;
+  expected[built.ImprovementsOffset(0, 0)] = 0x10;
+  EXPECT_EQ(ReadBytes(files_ / "one.sav"), expected);
+  EXPECT_EQ(ReadBytes(files_ / "two.sav"), expected);
+  EXPECT_EQ(ReadBytes(files_ / "three.scn"), built.Bytes);
+}
+
+// The manifest that declares long paths is inside the .exe, where Windows reads it.
+TEST_F(ProgramTest, TheProgramCarriesItsManifest) {
+  const std::filesystem::path program = TILEWRIGHT_CLI_PROGRAM;
+  const HMODULE module =
+      ::LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(module, nullptr);
+  std::string manifest;
+  if (const HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
+    const auto* bytes = static_cast<const char*>(::LockResource(::LoadResource(module, resource)));
+    manifest.assign(bytes, ::SizeofResource(module, resource));
+  }
+  ::FreeLibrary(module);
+  EXPECT_NE(manifest.find("<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true"
+                          "</longPathAware>"),
+            std::string::npos)
+      << manifest;
+}
+
+#endif
 
 }  // namespace
 }  // namespace tilewright::testing
