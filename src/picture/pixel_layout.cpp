@@ -15,6 +15,7 @@ PixelImage LayOut(std::span<const Paint> paints, MapShape shape, int scale) {
   const std::size_t rowBytes = static_cast<std::size_t>(image.Width) * 3;
   image.Rgb.resize(rowBytes * static_cast<std::size_t>(image.Height));
 
+  const auto width = static_cast<std::size_t>(shape.Width);
   const auto halfTile = static_cast<std::size_t>(scale);
   const std::size_t tile = 2 * halfTile;
   for (int row = 0; row < shape.Height; ++row) {
@@ -30,9 +31,7 @@ PixelImage LayOut(std::span<const Paint> paints, MapShape shape, int scale) {
     };
     const bool shifted = row % 2 == 1;
     if (shifted) fill(Paint::OffMap, halfTile);
-    const std::span<const Paint> tiles = paints.subspan(static_cast<std::size_t>(row) * static_cast<std::size_t>(shape.Width),
-                                                        static_cast<std::size_t>(shape.Width));
-    for (const Paint paint : tiles) fill(paint, tile);
+    for (const Paint paint : paints.subspan(static_cast<std::size_t>(row) * width, width)) fill(paint, tile);
     if (!shifted) fill(Paint::OffMap, halfTile);
     // The other pixel rows of the map row are the same.
     for (std::size_t copy = 1; copy < halfTile; ++copy) std::memcpy(first + copy * rowBytes, first, rowBytes);

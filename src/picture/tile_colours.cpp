@@ -42,7 +42,7 @@ std::vector<LegendRow> Legend() {
   }
   rows.push_back({Paint::OtherTerrain, "Other value (11 to 15)"});
   rows.push_back({Paint::City, "City Present"});
-  rows.push_back({Paint::Marked, "Would change"});
+  rows.push_back({Paint::Marked, "A tile the request would change"});
   rows.push_back({Paint::OffMap, "Outside the map"});
   return rows;
 }

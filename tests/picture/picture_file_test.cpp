@@ -24,7 +24,8 @@ TEST(WritePictureFileTest, ReplacesAFileOfThatName) {
 
 TEST(WritePictureFileTest, SaysWhyWhenTheFolderIsMissing) {
   testing::TempDir dir;
-  const std::optional<std::string> problem = WritePictureFile(dir / "missing" / "map.png", std::vector<std::uint8_t>{1});
+  const std::optional<std::string> problem =
+      WritePictureFile(dir / "missing" / "map.png", std::vector<std::uint8_t>{1});
   ASSERT_TRUE(problem);
   EXPECT_EQ(*problem, "No such file or directory");
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));

@@ -28,7 +28,7 @@ std::vector<std::string> Letters(const PixelImage& image) {
   for (int y = 0; y < image.Height; ++y) {
     std::string row;
     for (int x = 0; x < image.Width; ++x) {
-      const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(x)) * 3;
+      const auto at = static_cast<std::size_t>(y * image.Width + x) * 3;
       const Rgb pixel{image.Rgb[at], image.Rgb[at + 1], image.Rgb[at + 2]};
       char found = '!';
       for (const auto& [letter, paint] : kLetters) {

@@ -13,7 +13,7 @@
 namespace tilewright::testing {
 
 std::array<std::uint8_t, 3> DecodedPng::At(int x, int y) const {
-  const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 3;
+  const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 3;
   return {Rgb.at(at), Rgb.at(at + 1), Rgb.at(at + 2)};
 }
 
@@ -22,13 +22,15 @@ std::optional<DecodedPng> DecodePng(std::span<const std::uint8_t> bytes) {
   int height = 0;
   int channels = 0;
   // Asked for what the file holds, not converted, so a file of another kind is noticed.
+  const int size = static_cast<int>(bytes.size());
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 0), stbi_image_free);
-  if (!pixels || channels != 3 || stbi_is_16_bit_from_memory(bytes.data(), static_cast<int>(bytes.size())) != 0) {
+      stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 0), stbi_image_free);
+  if (!pixels || channels != 3 || stbi_is_16_bit_from_memory(bytes.data(), size) != 0) {
     return std::nullopt;
   }
   DecodedPng decoded{width, height, {}};
-  decoded.Rgb.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  decoded.Rgb.assign(pixels.get(), pixels.get() + pixelCount * 3);
   return decoded;
 }
 
