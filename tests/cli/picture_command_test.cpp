@@ -160,13 +160,13 @@ TEST_F(PictureCommandTest, NamesThePictureAfterTheFileAndTheMapWithoutOutput) {
 
 TEST_F(PictureCommandTest, NamesThePictureAfterAFileNamedInAnyScript) {
   const std::vector<TileBytes> map(12, TileBytes{0x02, 0x00});
-  const std::filesystem::path path = dir_ / cli::PathFromArgument("Ελλάδα.v2.scn");
+  const std::filesystem::path path = dir_.Path() / cli::PathFromArgument("Ελλάδα.v2.scn");
   WriteBytes(path, SaveWithTiles({.Version = 39, .MapWidth = 6}, {map}).Bytes);
 
   const CliResult result = RunHere({"picture", "Ελλάδα.v2.scn", "--scale", "1"});
   EXPECT_EQ(result.Code, 0) << result.Err;
   EXPECT_EQ(result.Out, "Ελλάδα.v2.scn: map 1: picture written to Ελλάδα.v2-map1.png\n");
-  const std::optional<DecodedPng> png = ReadPng(dir_ / cli::PathFromArgument("Ελλάδα.v2-map1.png"));
+  const std::optional<DecodedPng> png = ReadPng(dir_.Path() / cli::PathFromArgument("Ελλάδα.v2-map1.png"));
   ASSERT_TRUE(png);
   EXPECT_EQ(png->Width, 13);
   EXPECT_EQ(png->Height, 2);
