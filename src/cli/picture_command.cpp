@@ -1,5 +1,6 @@
 #include "cli/picture_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <optional>
