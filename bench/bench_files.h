@@ -27,4 +27,12 @@ inline constexpr std::size_t kLargest = kSizes - 1;
 // Built once, on first use, in a folder removed when the program ends.
 const BenchFile& FileOfSize(std::size_t size);
 
+// The largest file again (four maps of 32767 tiles), painted as a real world looks: mostly
+// ocean, with continents, which a picture's encoder compresses otherwise than the stripes of
+// terrain the other files hold.
+const BenchFile& RealLookingFile();
+
+// A file of that name in the same folder, for what a benchmark writes.
+std::filesystem::path ScratchPath(const std::string& name);
+
 }  // namespace tilewright::bench

@@ -18,9 +18,14 @@
 #include "bench_files.h"
 #include "cli/edit_command.h"
 #include "cli/info_command.h"
+#include "cli/picture_command.h"
 #include "editing/apply.h"
 #include "io_floor.h"
 #include "peak_memory.h"
+#include "picture/map_shape.h"
+#include "picture/pixel_layout.h"
+#include "picture/png_encoding.h"
+#include "picture/tile_paints.h"
 
 namespace tilewright::bench {
 namespace {
@@ -116,6 +121,42 @@ void BM_CliEditDryRun(benchmark::State& state) {
               "desert,plains,grassland,forest,hills,mountains,tundra,glacier,swamp,jungle,ocean", "--dry-run"});
 }
 
+// The picture of the largest map the format allows, at the scale a user would look at it, and
+// its parts: the tiles laid out into pixels, and the PNG encoding.
+constexpr int kPictureScale = 4;
+
+void BM_CliPicture(benchmark::State& state) {
+  RunCommand(state, cli::RunPicture,
+             {FileOfSize(kLargest).Path.string(), "--scale", std::to_string(kPictureScale), "-o",
+              ScratchPath("picture.png").string()});
+}
+
+void BM_CliPictureRealLooking(benchmark::State& state) {
+  RunCommand(state, cli::RunPicture,
+             {RealLookingFile().Path.string(), "--scale", std::to_string(kPictureScale), "-o",
+              ScratchPath("real-looking.png").string()});
+}
+
+picture::PixelImage LaidOut(const SaveFile& save) {
+  const std::optional<picture::MapShape> shape =
+      picture::ShapeOf(picture::ShapeWordsOf(save.MapHeader()), save.TileCount());
+  if (!shape) std::abort();
+  return picture::LayOut(picture::PaintTiles(save.Tiles(0), {}).Paints, *shape, kPictureScale);
+}
+
+void BM_PictureLayout(benchmark::State& state) {
+  SaveFile save;
+  Load(save, FileOfSize(kLargest));
+  for (auto _ : state) benchmark::DoNotOptimize(LaidOut(save).Rgb.data());
+}
+
+void BM_PngEncoding(benchmark::State& state) {
+  SaveFile save;
+  Load(save, FileOfSize(kLargest));
+  const picture::PixelImage image = LaidOut(save);
+  for (auto _ : state) benchmark::DoNotOptimize(picture::EncodePng(image).size());
+}
+
 constexpr auto kUnit = benchmark::kMicrosecond;
 BENCHMARK(BM_WholeEdit)->DenseRange(0, kLargest)->Unit(kUnit);
 BENCHMARK(BM_Floor)->DenseRange(0, kLargest)->Unit(kUnit);
@@ -125,6 +166,10 @@ BENCHMARK(BM_ApplyEveryTile)->Unit(kUnit);
 BENCHMARK(BM_WriteBack)->Unit(kUnit);
 BENCHMARK(BM_CliInfo)->Unit(kUnit);
 BENCHMARK(BM_CliEditDryRun)->Unit(kUnit);
+BENCHMARK(BM_CliPicture)->Unit(kUnit);
+BENCHMARK(BM_CliPictureRealLooking)->Unit(kUnit);
+BENCHMARK(BM_PictureLayout)->Unit(kUnit);
+BENCHMARK(BM_PngEncoding)->Unit(kUnit);
 
 // Prints as usual and keeps each benchmark's median processor time (or its only one) for the
 // ratios.
@@ -166,6 +211,21 @@ void PrintRatios(const KeepingReporter& times) {
     if (command > 0) {
       std::printf("%s / whole edit, %s: %.2f (target: 1.5 or less)\n", label, largest.c_str(), command / edit);
     }
+  }
+  // The info of the painted file takes the same time: it holds as many tiles, and a census
+  // does the same work whatever they hold.
+  const double info = times.Time("BM_CliInfo");
+  const double picture = times.Time("BM_CliPicture");
+  const double realLooking = times.Time("BM_CliPictureRealLooking");
+  if (info > 0 && picture > 0) {
+    std::printf("tilewright-cli picture --scale %d (map 1) / tilewright-cli info, %s: %.2f (goal: 3 or less); "
+                "of the picture's time, laying the tiles out %.0f %%, the PNG encoding %.0f %%\n",
+                kPictureScale, largest.c_str(), picture / info, 100.0 * times.Time("BM_PictureLayout") / picture,
+                100.0 * times.Time("BM_PngEncoding") / picture);
+  }
+  if (info > 0 && realLooking > 0) {
+    std::printf("The same picture of a real-looking world / tilewright-cli info, %s: %.2f\n", largest.c_str(),
+                realLooking / info);
   }
 
   // Nanoseconds per tile at each size (the times are in microseconds). The floor itself gets

@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "cli/help_text.h"
 #include "cli/report.h"
 #include "editing/row_names.h"
+#include "picture/pixel_layout.h"
 
 namespace tilewright::cli {
 namespace {
@@ -119,16 +122,78 @@ std::string AddRows(std::string_view option, std::string_view value, std::set<in
   });
 }
 
-std::string AddMaps(std::string_view value, std::set<int>& maps) {
+// "all", in any case.
+bool IsAll(std::string_view text) {
+  constexpr std::string_view kAll = "all";
+  return text.size() == kAll.size() && std::equal(text.begin(), text.end(), kAll.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+// With `every`, "all" is taken too, and sets it.
+std::string AddMaps(std::string_view value, std::set<int>& maps, bool* every = nullptr) {
   return EachItem("--map", value, "number", [&](std::string_view item) -> std::string {
+    if (every != nullptr && IsAll(item)) {
+      *every = true;
+      return {};
+    }
+    const std::string_view takes = every != nullptr ? "map numbers from 1 or 'all'" : "map numbers from 1";
     int number = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
     if (error != std::errc() || end != item.data() + item.size() || number < 1) {
-      return "'--map' takes map numbers from 1, not " + ShellQuoted(item);
+      return "'--map' takes " + std::string(takes) + ", not " + ShellQuoted(item);
     }
     maps.insert(number);
     return {};
   });
+}
+
+// The request that edit carries out and picture marks: (--add|--remove) IMPROVEMENTS --on KINDS.
+class ChangeOptions {
+ public:
+  explicit ChangeOptions(EditRequest& request) : request_(request) {}
+
+  // Takes one of the request's options, giving an error text or the empty text; nothing when
+  // `name` is not one of them.
+  std::optional<std::string> Take(std::string_view name, const std::string& value) {
+    if (name == "--add" || name == "--remove") {
+      (name == "--add" ? add_ : remove_) = true;
+      return AddRows(name, value, request_.ApplyRows, true);
+    }
+    if (name == "--on") {
+      on_ = true;
+      return AddRows(name, value, request_.ImproveRows, false);
+    }
+    return std::nullopt;
+  }
+
+  bool AnyGiven() const { return add_ || remove_ || on_; }
+
+  // Settles the choice; the error text when the request is not whole.
+  std::string Finish() {
+    request_.Choice = remove_ ? AddOrRemove::Remove : AddOrRemove::Add;
+    if (add_ && remove_) return "'--add' and '--remove' cannot be given together";
+    if (!add_ && !remove_) return "say what to do: '--add IMPROVEMENTS' or '--remove IMPROVEMENTS'";
+    if (!on_) return "say on which tiles: '--on KINDS'";
+    return {};
+  }
+
+ private:
+  EditRequest& request_;
+  bool add_ = false;
+  bool remove_ = false;
+  bool on_ = false;
+};
+
+std::string ReadScale(std::string_view value, int& scale) {
+  const std::string_view text = Trimmed(value);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || scale < 1 ||
+      scale > picture::kLargestScale) {
+    return "'--scale' takes a whole number from 1 to " + std::to_string(picture::kLargestScale) + ", not '" +
+           std::string(value) + "'";
+  }
+  return {};
 }
 
 }  // namespace
@@ -141,33 +206,47 @@ Parsed ParseInfo(const std::vector<std::string>& arguments, InfoRequest& request
 }
 
 Parsed ParseEdit(const std::vector<std::string>& arguments, EditRequest& request) {
-  bool add = false;
-  bool remove = false;
-  bool on = false;
+  ChangeOptions change(request);
   Parsed parsed = Scan(
       arguments, {{"--add", true}, {"--remove", true}, {"--on", true}, {"--map", true}, {"--dry-run", false}},
       request.Files, [&](std::string_view name, const std::string& value) -> std::string {
-        if (name == "--add" || name == "--remove") {
-          (name == "--add" ? add : remove) = true;
-          return AddRows(name, value, request.ApplyRows, true);
-        }
-        if (name == "--on") {
-          on = true;
-          return AddRows(name, value, request.ImproveRows, false);
-        }
+        if (std::optional<std::string> taken = change.Take(name, value)) return *taken;
         if (name == "--map") return AddMaps(value, request.Maps);
         request.DryRun = true;
         return {};
       });
+  std::string incomplete = change.Finish();
+  if (parsed.Error.empty()) parsed.Error = std::move(incomplete);
+  return parsed;
+}
+
+Parsed ParsePicture(const std::vector<std::string>& arguments, PictureRequest& request) {
+  ChangeOptions change(request.Edit);
+  bool everyMap = false;
+  Parsed parsed = Scan(arguments,
+                       {{"--add", true}, {"--remove", true}, {"--on", true}, {"--map", true}, {"-o", true},
+                        {"--output", true}, {"--scale", true}, {"--cities", false}},
+                       request.Edit.Files, [&](std::string_view name, const std::string& value) -> std::string {
+                         if (std::optional<std::string> taken = change.Take(name, value)) return *taken;
+                         if (name == "--map") return AddMaps(value, request.Edit.Maps, &everyMap);
+                         if (name == "-o" || name == "--output") {
+                           request.Output = value;
+                           return value.empty() ? "'" + std::string(name) + "' needs a value" : std::string();
+                         }
+                         if (name == "--scale") return ReadScale(value, request.Scale);
+                         request.Cities = true;
+                         return {};
+                       });
   if (!parsed.Error.empty()) return parsed;
-  if (add && remove) {
-    parsed.Error = "'--add' and '--remove' cannot be given together";
-  } else if (!add && !remove) {
-    parsed.Error = "say what to do: '--add IMPROVEMENTS' or '--remove IMPROVEMENTS'";
-  } else if (!on) {
-    parsed.Error = "say on which tiles: '--on KINDS'";
+  if (request.Edit.Files.size() > 1) {
+    parsed.Error = "'picture' draws one FILE at a time";
+  } else if (everyMap && !request.Edit.Maps.empty()) {
+    parsed.Error = "'--map all' cannot be given with map numbers";
+  } else if (change.AnyGiven()) {
+    parsed.Error = change.Finish();
+    request.Marks = true;
   }
-  request.Choice = remove ? AddOrRemove::Remove : AddOrRemove::Add;
+  if (!everyMap && request.Edit.Maps.empty()) request.Edit.Maps = {1};
   return parsed;
 }
 

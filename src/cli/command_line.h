@@ -26,6 +26,19 @@ struct EditRequest {
   bool DryRun = false;
 };
 
+// tilewright-cli picture FILE [--map N|all] [-o OUT] [--scale K] [--cities]
+//                        [(--add|--remove) IMPROVEMENTS --on KINDS]
+struct PictureRequest {
+  // The file, the maps and the request, in the edit's terms: Edit.Files holds the one FILE;
+  // Edit.Maps the maps to draw, empty for every map (map 1 when none was named); the rows are
+  // empty when no request was given.
+  EditRequest Edit;
+  bool Marks = false;  // a request was given: its tiles are marked
+  bool Cities = false;
+  std::optional<std::string> Output;
+  int Scale = 4;
+};
+
 // What reading a command's arguments gave: a request, a wish for help, or a usage error.
 struct Parsed {
   bool Help = false;
@@ -38,5 +51,6 @@ std::optional<int> SettledByParsing(const Parsed& parsed, std::ostream& out, std
 
 Parsed ParseInfo(const std::vector<std::string>& arguments, InfoRequest& request);
 Parsed ParseEdit(const std::vector<std::string>& arguments, EditRequest& request);
+Parsed ParsePicture(const std::vector<std::string>& arguments, PictureRequest& request);
 
 }  // namespace tilewright::cli

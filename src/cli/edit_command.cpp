@@ -1,6 +1,5 @@
 #include "cli/edit_command.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "cli/command_line.h"
@@ -8,60 +7,14 @@
 #include "cli/file_operands.h"
 #include "cli/platform.h"
 #include "cli/report.h"
+#include "cli/request_checks.h"
 #include "editing/apply.h"
 #include "editing/improvement_rows.h"
 #include "editing/index_list.h"
-#include "editing/row_names.h"
 #include "messages/outcome_messages.h"
 
 namespace tilewright::cli {
 namespace {
-
-std::string HoldsMaps(std::string_view shown, std::size_t maps) {
-  std::string text(shown);
-  text += " holds ";
-  text += std::to_string(maps);
-  text += maps == 1 ? " map" : " maps";
-  return text;
-}
-
-// The first row asked for that the file's list does not offer.
-std::optional<std::string> RowNotOffered(const std::set<int>& rows, std::size_t offered,
-                                         const std::vector<std::string>& texts) {
-  for (int row : rows) {
-    if (static_cast<std::size_t>(row) >= offered) return texts[static_cast<std::size_t>(row)];
-  }
-  return std::nullopt;
-}
-
-// Why the request cannot be carried out on this file as asked, if it cannot. Then nothing of it
-// is carried out. Here and below, `shown` is the file's name as the program shows it.
-std::optional<std::string> Refusal(const EditRequest& request, std::string_view shown, std::size_t maps) {
-  const auto number = static_cast<std::int16_t>(maps);
-  std::optional<std::string> row = RowNotOffered(request.ApplyRows, ApplyRowTexts(number).size(), AllApplyRows());
-  if (!row) row = RowNotOffered(request.ImproveRows, ImproveRowTexts(number).size(), AllImproveRows());
-  if (row) return HoldsMaps(shown, maps) + "; " + *row + " is offered only for files of more than one map.";
-
-  for (int map : request.Maps) {
-    if (static_cast<std::size_t>(map) > maps) {
-      return HoldsMaps(shown, maps) + "; it has no map " + std::to_string(map) + ".";
-    }
-    if (map > kMostMaps) {
-      static_assert(kMostMaps == 4, "the message spells the limit out");
-      return HoldsMaps(shown, maps) + "; Tilewright edits the first four only, so map " + std::to_string(map) +
-             " cannot be edited.";
-    }
-  }
-  return std::nullopt;
-}
-
-// The maps the request is for, numbered from 1.
-std::vector<int> MapsAskedFor(const EditRequest& request, std::size_t maps) {
-  if (!request.Maps.empty()) return {request.Maps.begin(), request.Maps.end()};
-  std::vector<int> every;
-  for (int map = 1; map <= static_cast<int>(std::min<std::size_t>(maps, kMostMaps)); ++map) every.push_back(map);
-  return every;
-}
 
 std::string IndexListOf(const std::set<int>& rows, std::size_t rowCount) {
   return BuildIndexList(static_cast<int>(rowCount), [&rows](int row) { return rows.contains(row); });

@@ -1,8 +1,11 @@
 #include "cli/help_text.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string_view>
 
 #include "editing/row_names.h"
+#include "picture/tile_colours.h"
 
 namespace tilewright::cli {
 namespace {
@@ -23,6 +26,26 @@ std::string Wrapped(const std::vector<std::string>& names, std::string_view inde
   return text + line + '\n';
 }
 
+// One line a colour: what it shows, and its red, green and blue values, in decimal and as the
+// hexadecimal that picture editors take.
+std::string LegendText(std::string_view indent) {
+  const std::vector<picture::LegendRow> rows = picture::Legend();
+  std::size_t width = 0;
+  for (const picture::LegendRow& row : rows) width = std::max(width, row.Text.size());
+  std::string text;
+  for (const picture::LegendRow& row : rows) {
+    const picture::Rgb colour = picture::ColourOf(row.Shows);
+    char values[40];
+    std::snprintf(values, sizeof values, "%3d %3d %3d  #%02X%02X%02X", colour.R, colour.G, colour.B, colour.R,
+                  colour.G, colour.B);
+    std::string line(indent);
+    line += row.Text;
+    line.resize(indent.size() + width + 2, ' ');
+    text += line + values + '\n';
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -30,11 +53,14 @@ std::string HelpText() {
       "Usage: tilewright-cli info [--json] FILE...\n"
       "       tilewright-cli edit FILE... (--add|--remove) IMPROVEMENTS --on KINDS\n"
       "                      [--map N]... [--dry-run]\n"
+      "       tilewright-cli picture FILE [--map N|all] [-o OUT.png] [--scale K] [--cities]\n"
+      "                      [(--add|--remove) IMPROVEMENTS --on KINDS]\n"
       "       tilewright-cli --help | --version\n"
       "\n"
       "Shows what Civilization II savegames and scenarios (versions 39, 40, 44, 49 and 50)\n"
       "hold, and adds tile improvements to, or removes them from, every tile of the kinds\n"
-      "named, in the file itself, as the Apply button of Tilewright's window does.\n"
+      "named, in the file itself, as the Apply button of Tilewright's window does; draws\n"
+      "their maps, and where such a change would land.\n"
       "\n"
       "info     For each FILE: its version, its number of maps and of tiles per map, and\n"
       "         per map the tiles of each terrain and the tiles holding each improvement\n"
@@ -51,6 +77,19 @@ std::string HelpText() {
       "               Without it, every map (up to the fourth).\n"
       "  --dry-run    Print how many tiles would change; write nothing.\n"
       "\n"
+      "picture  Draw a map of FILE as a PNG picture, each tile in its terrain's colour,\n"
+      "         laid out as the game lays out its maps: every other row shifted by half\n"
+      "         a tile. Writes FILE's name without its extension, then -mapN.png, in the\n"
+      "         current folder, and says where. FILE is only read, never written.\n"
+      "  --map N      Draw map N, numbered from 1 (N,M for more), or every map with\n"
+      "               '--map all'; one picture a map. Without it, map 1.\n"
+      "  -o OUT.png   Write the picture to OUT.png instead; of several maps, to\n"
+      "               OUT-mapN.png.\n"
+      "  --scale K    Draw each tile 2K pixels wide and K high, K from 1 to 16 (default 4).\n"
+      "  --cities     Show the tiles holding City Present.\n"
+      "  --add, --remove, --on  A request as for edit: mark the tiles that it would\n"
+      "               change (the tiles edit --dry-run counts). Nothing is changed.\n"
+      "\n"
       "IMPROVEMENTS and KINDS are names from the lists of the window, separated by commas,\n"
       "in any case, with a hyphen for a space if you like (unit-present).\n"
       "IMPROVEMENTS (Transporter only for files of more than one map):\n";
@@ -58,6 +97,8 @@ std::string HelpText() {
   text +=
       "KINDS: a terrain, or an improvement that the tile holds:\n";
   text += Wrapped(AllImproveRows(), "  ", 80);
+  text += "\nThe colours of a picture (red, green, blue):\n";
+  text += LegendText("  ");
   text +=
       "\n"
       "FILE names are printed as given, except a name that holds a control character or\n"
@@ -71,10 +112,10 @@ std::string HelpText() {
       "Exit status:\n"
       "  0  every FILE was handled\n"
       "  1  a FILE was refused (not a save file this program reads, not found, or not\n"
-      "     editable as asked); nothing was written to it\n"
+      "     editable or drawable as asked); nothing was written to it\n"
       "  2  the command line is wrong; no FILE was touched\n"
       "  3  writing a FILE back failed\n"
-      "  4  the output could not be written\n"
+      "  4  the output (printed, or a picture) could not be written\n"
       "When FILEs fail in different ways, the highest of these codes is returned. Each\n"
       "problem is told on the error output, naming its FILE; the other FILEs are still\n"
       "handled.\n"
@@ -82,7 +123,8 @@ std::string HelpText() {
       "Examples:\n"
       "  tilewright-cli info world.sav\n"
       "  tilewright-cli edit *.scn --remove pollution --on pollution\n"
-      "  tilewright-cli edit world.sav --add road --on grassland,plains --map 2 --dry-run\n";
+      "  tilewright-cli edit world.sav --add road --on grassland,plains --map 2 --dry-run\n"
+      "  tilewright-cli picture world.sav --map 2 --add road --on grassland,plains\n";
   return text;
 }
 

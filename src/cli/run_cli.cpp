@@ -5,6 +5,7 @@
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"
 #include "cli/info_command.h"
+#include "cli/picture_command.h"
 #include "cli/report.h"
 
 namespace tilewright::cli {
@@ -13,13 +14,14 @@ namespace {
 int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                const std::shared_ptr<FileOpener>& files) {
   if (arguments.empty()) {
-    ReportUsageError(err, "no command given: 'info' or 'edit'");
+    ReportUsageError(err, "no command given: 'info', 'edit' or 'picture'");
     return kExitUsage;
   }
   const std::string& command = arguments.front();
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (command == "info") return RunInfo(rest, out, err, files);
   if (command == "edit") return RunEdit(rest, out, err, files);
+  if (command == "picture") return RunPicture(rest, out, err, files);
   if (command == "--help" || command == "-h" || command == "help") {
     out << HelpText();
     return kExitOk;
@@ -28,7 +30,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
     out << VersionText();
     return kExitOk;
   }
-  ReportUsageError(err, "unknown command " + ShellQuoted(command) + ": 'info' or 'edit'");
+  ReportUsageError(err, "unknown command " + ShellQuoted(command) + ": 'info', 'edit' or 'picture'");
   return kExitUsage;
 }
 

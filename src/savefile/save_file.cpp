@@ -90,4 +90,14 @@ ConstMapTiles SaveFile::Tiles(std::size_t map) const { return maps_.Tiles(map); 
 
 std::span<const std::uint8_t> SaveFile::OpaqueBlock(std::size_t map) const { return maps_.OpaqueBlock(map); }
 
+std::span<const std::uint8_t> SaveFile::MapHeader() const {
+  if (!file_) return {};
+  // The load read every byte up to the last map, the header included: it lies right before the
+  // first map, or before ExtraMaps where the version has that word.
+  const std::optional<VersionLayout> layout = LayoutForVersion(fileVersion_);
+  const std::int64_t extraMaps = layout && layout->HasExtraMaps ? kExtraMapsSize : 0;
+  const std::int64_t offset = maps_.Placement().FirstMapOffset - extraMaps - kMapHeaderSize;
+  return maps_.OnDisk().Span().subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(kMapHeaderSize));
+}
+
 }  // namespace tilewright

@@ -49,6 +49,9 @@ class SaveFile {
   MapTiles Tiles(std::size_t map);
   ConstMapTiles Tiles(std::size_t map) const;
   std::span<const std::uint8_t> OpaqueBlock(std::size_t map) const;
+  // The 14 bytes of the map header as read, for readers of the words the load leaves alone;
+  // empty when no file is held.
+  std::span<const std::uint8_t> MapHeader() const;
 
  private:
   // Drops the held file; with `keepMemory`, the buffers stay for the next load to reuse.

@@ -231,9 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"UsageInfoWithoutFile", {"info", "--json"}, 2, "", "tilewright-cli: no FILE given\n" + kTry, {}},
         EditCase{"UsageInfoUnknownOption", {"info", "-v", "plain.sav"}, 2, "",
                  "tilewright-cli: unknown option '-v'\n" + kTry, {}},
-        EditCase{"UsageNoCommand", {}, 2, "", "tilewright-cli: no command given: 'info' or 'edit'\n" + kTry, {}},
+        EditCase{"UsageNoCommand", {}, 2, "",
+                 "tilewright-cli: no command given: 'info', 'edit' or 'picture'\n" + kTry, {}},
         EditCase{"UsageUnknownCommand", {"plain.sav", "--add", "road"}, 2, "",
-                 "tilewright-cli: unknown command 'plain.sav': 'info' or 'edit'\n" + kTry, {}}),
+                 "tilewright-cli: unknown command 'plain.sav': 'info', 'edit' or 'picture'\n" + kTry, {}}),
     ByName());
 
 TEST_F(EditCommandTest, MapsBeyondTheFourthAreLeftAsTheyAre) {

@@ -8,6 +8,7 @@
 #include "cli/platform.h"
 #include "cli_fixture.h"
 #include "run_program.h"
+#include "support/png_reader.h"
 #include "support/temp_dir.h"
 
 namespace tilewright::testing {
@@ -32,7 +33,7 @@ TEST_F(ProgramTest, HelpAndUsageErrors) {
   run = Run({});
   EXPECT_EQ(run.Code, 2);
   EXPECT_EQ(run.Out, "");
-  EXPECT_EQ(run.Err, "tilewright-cli: no command given: 'info' or 'edit'\nTry 'tilewright-cli --help'.\n");
+  EXPECT_EQ(run.Err, "tilewright-cli: no command given: 'info', 'edit' or 'picture'\nTry 'tilewright-cli --help'.\n");
 }
 
 TEST_F(ProgramTest, EditsFilesNamedInAnyScriptAndTellsWhatItCouldNot) {
@@ -136,6 +137,27 @@ TEST_F(ProgramTest, TheProgramCarriesItsManifest) {
 }
 
 #endif
+
+TEST_F(ProgramTest, DrawsAPictureNamedInAnyScript) {
+  // Two maps of 2 x 1 tiles: Grassland and Ocean.
+  const BuiltSave built =
+      SaveWithTiles({.Version = 50, .MapWidth = 2}, {{{0x02, 0x00}, {0x0A, 0x00}}, {{0x0A, 0x00}, {0x02, 0x00}}});
+  const auto path = files_.Path() / cli::PathFromArgument("Ägypten – Nil.sav");
+  WriteBytes(path, built.Bytes);
+  const std::string name = cli::ArgumentFromPath(path);
+  const std::string picture = cli::ArgumentFromPath(files_.Path() / cli::PathFromArgument("Ägypten – Nil.png"));
+
+  const ProgramRun run = Run({"picture", name, "--map", "2", "--scale", "1", "-o", picture});
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(run.Out, name + ": map 2: picture written to " + picture + "\n");
+  const std::optional<DecodedPng> png = ReadPng(cli::PathFromArgument(picture));
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->Width, 5);
+  EXPECT_EQ(png->Height, 1);
+  EXPECT_EQ(png->At(0, 0), (std::array<std::uint8_t, 3>{33, 72, 158}));   // Ocean
+  EXPECT_EQ(png->At(2, 0), (std::array<std::uint8_t, 3>{104, 171, 61}));  // Grassland
+  EXPECT_EQ(ReadBytes(path), built.Bytes);
+}
 
 }  // namespace
 }  // namespace tilewright::testing

@@ -1,5 +1,5 @@
-// A file the user may not write, as on a read-only medium or in a folder of another user: info
-// and a dry run only read it, so they work; an edit is refused before anything is read.
+// A file the user may not write, as on a read-only medium or in a folder of another user: info,
+// a dry run and a picture only read it, so they work; an edit is refused before anything is read.
 #include <gtest/gtest.h>
 
 #include "cli/platform.h"
@@ -18,9 +18,9 @@ class WriteProtectedOpener final : public FileOpener {
   }
 };
 
-TEST(WriteProtectedTest, InfoAndADryRunReadItAndAnEditIsRefused) {
+TEST(WriteProtectedTest, InfoADryRunAndAPictureReadItAndAnEditIsRefused) {
   TempDir dir;
-  const BuiltSave built = SaveWithTiles({.Version = 39}, {{{2, 0}, {2, 0x10}, {1, 0}}});
+  const BuiltSave built = SaveWithTiles({.Version = 39, .MapWidth = 3}, {{{2, 0}, {2, 0x10}, {1, 0}}});
   const auto path = dir / "locked.sav";
   WriteBytes(path, built.Bytes);
   const std::string name = cli::ArgumentFromPath(path);
@@ -33,6 +33,13 @@ TEST(WriteProtectedTest, InfoAndADryRunReadItAndAnEditIsRefused) {
   const CliResult preview = RunInProcess({"edit", name, "--add", "road", "--on", "grassland", "--dry-run"}, files);
   EXPECT_EQ(preview.Code, 0) << preview.Err;
   EXPECT_EQ(preview.Out, name + ": map 1: 1 tile would change\n");
+
+  // A picture only reads its FILE too (the words 6 and 1 make a map of 3 x 1 tiles).
+  const auto pictureName = cli::ArgumentFromPath(dir / "locked.png");
+  const CliResult picture =
+      RunInProcess({"picture", name, "--add", "road", "--on", "grassland", "-o", pictureName}, files);
+  EXPECT_EQ(picture.Code, 0) << picture.Err;
+  EXPECT_EQ(picture.Out, name + ": map 1: 1 tile would change; picture written to " + pictureName + "\n");
 
   const CliResult edit = RunInProcess({"edit", name, "--add", "road", "--on", "grassland"}, files);
   EXPECT_EQ(edit.Code, 1);

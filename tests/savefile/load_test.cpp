@@ -36,6 +36,12 @@ TEST_P(LoadsTest, FindsEveryMapWhereTheVersionPutsIt) {
   ASSERT_EQ(save.MapCount(), static_cast<std::size_t>(c.ExpectedMaps));
   ASSERT_EQ(save.TileCount(), static_cast<std::size_t>(c.Shape.TileCount));
 
+  // The map header as read, which holds the tile count in its third word.
+  const std::span<const std::uint8_t> header = save.MapHeader();
+  ASSERT_EQ(header.size(), 14u);
+  EXPECT_TRUE(std::equal(header.begin(), header.end(), built.Bytes.begin() + built.MapHeaderOffset));
+  EXPECT_EQ(header[4] | (header[5] << 8), c.Shape.TileCount);
+
   const auto byteAt = [&](std::int64_t offset) { return built.Bytes[static_cast<std::size_t>(offset)]; };
   for (std::size_t k = 0; k < save.MapCount(); ++k) {
     const auto map = static_cast<std::int64_t>(k);
@@ -52,6 +58,9 @@ TEST_P(LoadsTest, FindsEveryMapWhereTheVersionPutsIt) {
       for (std::size_t i = 0; i < 6; ++i) ASSERT_EQ(record[i], byteAt(at + static_cast<std::int64_t>(i))) << "map " << k << " tile " << g;
     }
   }
+
+  save.CloseSave();
+  EXPECT_TRUE(save.MapHeader().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -52,6 +52,7 @@ BuiltSave BuildSave(const SaveShape& shape) {
   built.TileCount = std::max<std::int64_t>(shape.TileCount, 0);
   built.HasTrailer = layout.Newer;
   built.MapCount = layout.Newer ? std::max<std::int64_t>(std::int64_t{shape.ExtraMaps} + 1, 1) : 1;
+  built.MapHeaderOffset = layout.HeaderOffset;
   built.FirstMapOffset = layout.HeaderOffset + 14 + (layout.Newer ? 2 : 0);
   built.MapLength = 13 * built.TileCount + (layout.Newer ? 2 : 0);
   const std::int64_t size = built.MapsEnd() + shape.BytesAfter;
@@ -67,6 +68,10 @@ BuiltSave BuildSave(const SaveShape& shape) {
   if (layoutVersion == 49) PutInt32(built.Bytes, 29728, shape.Count);
   if (layoutVersion == 50) PutInt32(built.Bytes, 29896, shape.Count);
   PutInt16(built.Bytes, layout.HeaderOffset + 4, shape.TileCount);
+  if (shape.MapWidth != 0) {
+    PutInt16(built.Bytes, layout.HeaderOffset, static_cast<std::int16_t>(2 * shape.MapWidth));
+    PutInt16(built.Bytes, layout.HeaderOffset + 2, static_cast<std::int16_t>(shape.TileCount / shape.MapWidth));
+  }
   if (layout.Newer) PutInt16(built.Bytes, layout.HeaderOffset + 14, shape.ExtraMaps);
   return built;
 }

@@ -16,11 +16,15 @@ struct SaveShape {
   std::uint32_t Seed = 1;
   // When set, the file is laid out as this version but carries `Version` in its version word.
   std::int16_t LayoutVersion = 0;
+  // When set, the map header's first two words say what a real file's say: twice this width,
+  // then the height, TileCount / MapWidth. Otherwise they are random like the other words.
+  std::int16_t MapWidth = 0;
 };
 
 // A built file and where its parts lie.
 struct BuiltSave {
   std::vector<std::uint8_t> Bytes;
+  std::int64_t MapHeaderOffset = 0;
   std::int64_t FirstMapOffset = 0;
   std::int64_t MapLength = 0;
   std::int64_t TileCount = 0;

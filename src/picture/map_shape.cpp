@@ -1,0 +1,20 @@
+#include "picture/map_shape.h"
+
+namespace tilewright::picture {
+
+ShapeWords ShapeWordsOf(std::span<const std::uint8_t> mapHeader) {
+  if (mapHeader.size() < 4) return {};
+  const auto word = [&](std::size_t at) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(mapHeader[at] | (mapHeader[at + 1] << 8)));
+  };
+  return ShapeWords{word(0), word(2)};
+}
+
+std::optional<MapShape> ShapeOf(ShapeWords words, std::size_t tileCount) {
+  if (words.DoubleWidth <= 0 || words.DoubleWidth % 2 != 0 || words.Height <= 0) return std::nullopt;
+  const MapShape shape{words.DoubleWidth / 2, words.Height};
+  if (static_cast<std::size_t>(shape.Width) * static_cast<std::size_t>(shape.Height) != tileCount) return std::nullopt;
+  return shape;
+}
+
+}  // namespace tilewright::picture

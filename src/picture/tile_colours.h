@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tilewright::picture {
+
+// What one tile of a picture shows, and the half tile at either end of a row that lies outside
+// the map. The terrains come first, in the order of their rows in lstImprove.
+enum class Paint : std::uint8_t {
+  Desert,
+  Plains,
+  Grassland,
+  Forest,
+  Hills,
+  Mountains,
+  Tundra,
+  Glacier,
+  Swamp,
+  Jungle,
+  Ocean,
+  OtherTerrain,  // a terrain value of 11 to 15, which names no terrain
+  City,          // a tile holding City Present, when cities are asked for
+  Marked,        // a tile the request would change
+  OffMap,
+};
+inline constexpr std::size_t kPaints = static_cast<std::size_t>(Paint::OffMap) + 1;
+
+struct Rgb {
+  std::uint8_t R = 0;
+  std::uint8_t G = 0;
+  std::uint8_t B = 0;
+
+  bool operator==(const Rgb&) const = default;
+};
+
+Rgb ColourOf(Paint paint);
+
+// The paint of a terrain value (TerrainOf, 0 to 15).
+Paint TerrainPaint(std::uint8_t terrain);
+
+// What each colour means, in the order a legend lists them.
+struct LegendRow {
+  Paint Shows;
+  std::string Text;
+};
+std::vector<LegendRow> Legend();
+
+}  // namespace tilewright::picture

@@ -1,0 +1,43 @@
+#include "picture/tile_paints.h"
+
+#include <array>
+
+#include "editing/row_names.h"
+#include "editing/terrain.h"
+
+namespace tilewright::picture {
+namespace {
+
+// Whether a tile with these Improvements holds a city, by the filter's own rule for the City
+// Present row, worked out once for every value of the byte.
+std::array<bool, 256> HoldsCity() {
+  const std::vector<int> cityRow = {ImproveRowNamed("City Present").value()};
+  constexpr std::uint8_t kNoTerrain = 0x0F;  // so that only Improvements can match
+  std::array<bool, 256> holds{};
+  for (std::size_t value = 0; value < holds.size(); ++value) {
+    holds[value] = TileMatches(cityRow, TileRecord{kNoTerrain, static_cast<std::uint8_t>(value), {}});
+  }
+  return holds;
+}
+
+}  // namespace
+
+TilePaints PaintTiles(const ConstMapTiles& tiles, const Layers& layers) {
+  TilePaints painted;
+  painted.Paints.resize(tiles.size());
+  const std::array<bool, 256> holdsCity = layers.Cities ? HoldsCity() : std::array<bool, 256>{};
+  for (std::size_t g = 0; g < tiles.size(); ++g) {
+    const TileRecord tile = tiles[g];
+    Paint paint = TerrainPaint(TerrainOf(tile.Terrain));
+    if (holdsCity[tile.Improvements]) paint = Paint::City;
+    // Exactly the tiles that an edit with the same request counts as changed.
+    if (layers.Request != nullptr && (*layers.Request)(tile.Terrain, tile.Improvements) != tile.Improvements) {
+      paint = Paint::Marked;
+      ++painted.Marked;
+    }
+    painted.Paints[g] = paint;
+  }
+  return painted;
+}
+
+}  // namespace tilewright::picture
