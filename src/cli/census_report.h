@@ -9,7 +9,7 @@ namespace tilewright::cli {
 
 // A file's census as aligned text: a title line, then one column per map and one line per
 // terrain and per improvement of the lists the window would show for the file. `shown` is the
-// file's name as the program shows it (cli/display_name.h).
+// file's name as the program shows it (messages/display_name.h).
 void WriteCensusText(std::ostream& out, std::string_view shown, const FileCensus& census);
 
 // The same as one JSON object (indented by two levels, as an element of the top-level array),

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/display_name.h"
+#include "messages/display_name.h"
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"
 #include "cli/report.h"

@@ -12,6 +12,7 @@
 #include "editing/improvement_rows.h"
 #include "editing/index_list.h"
 #include "messages/outcome_messages.h"
+#include "messages/request_messages.h"
 
 namespace tilewright::cli {
 namespace {
@@ -29,24 +30,6 @@ Settings SettingsFor(const EditRequest& request, const std::vector<int>& maps, s
   Settings settings;
   for (int map : maps) settings.Record(map) = record;
   return settings;
-}
-
-std::string ChangeLine(std::string_view shown, int map, std::size_t tiles, bool dryRun) {
-  std::string line(shown);
-  line += ": map " + std::to_string(map) + ": " + std::to_string(tiles) + (tiles == 1 ? " tile " : " tiles ");
-  line += dryRun ? "would change" : "changed";
-  return line;
-}
-
-std::string LeftAloneLine(std::string_view shown, std::size_t maps) {
-  static_assert(kMostMaps == 4, "the line spells the limit out");
-  std::string line(shown);
-  if (maps == kMostMaps + 1) {
-    line += ": map 5: left as it is";
-  } else {
-    line += ": maps 5 to " + std::to_string(maps) + ": left as they are";
-  }
-  return line + "; Tilewright edits the first four maps only";
 }
 
 int EditFile(const EditRequest& request, const FileOperand& file, std::ostream& out, std::ostream& err,
@@ -84,9 +67,9 @@ int EditFile(const EditRequest& request, const FileOperand& file, std::ostream& 
   }
 
   for (int map : maps) {
-    out << ChangeLine(file.Shown, map, changed[static_cast<std::size_t>(map - 1)], request.DryRun) << '\n';
+    out << TilesChangedLine(file.Shown, map, changed[static_cast<std::size_t>(map - 1)], request.DryRun) << '\n';
   }
-  if (request.Maps.empty() && save.MapCount() > kMostMaps) out << LeftAloneLine(file.Shown, save.MapCount()) << '\n';
+  if (request.Maps.empty() && save.MapCount() > kMostMaps) out << MapsLeftAloneLine(file.Shown, save.MapCount()) << '\n';
   return kExitOk;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/file_operands.h"
 
-#include "cli/display_name.h"
+#include "messages/display_name.h"
+#include "messages/request_messages.h"
 #include "cli/platform.h"
 
 namespace tilewright::cli {
@@ -11,7 +12,7 @@ std::vector<FileOperand> FileOperands(const std::vector<std::string>& arguments)
     const std::vector<std::string> names = NamesOfOperand(argument);
     if (names.empty()) {
       const std::string shown = DisplayName(argument);
-      operands.push_back({argument, shown, shown + " matches no file."});
+      operands.push_back({argument, shown, NoFileMatchesMessage(shown)});
     }
     for (const std::string& name : names) operands.push_back({name, DisplayName(name), std::nullopt});
   }

@@ -15,7 +15,7 @@ struct FileOperand {
 
 // The files that the FILE operands of a command line name, in their order: each operand, or on
 // Windows the files that its wildcards match (cli/platform.h). Each name is turned into the form
-// in which it is shown (cli/display_name.h) here, once, and goes to the messages in that form.
+// in which it is shown (messages/display_name.h) here, once, and goes to the messages in that form.
 std::vector<FileOperand> FileOperands(const std::vector<std::string>& arguments);
 
 }  // namespace tilewright::cli

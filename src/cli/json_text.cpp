@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cli/utf8.h"
+#include "messages/utf8.h"
 
 namespace tilewright::cli {
 

@@ -5,21 +5,10 @@
 #include "editing/improvement_rows.h"
 #include "editing/map_settings.h"
 #include "editing/row_names.h"
+#include "messages/request_messages.h"
 
 namespace tilewright::cli {
 namespace {
-
-std::string HoldsMaps(std::string_view name, std::size_t maps) {
-  std::string text(name);
-  text += " holds ";
-  text += std::to_string(maps);
-  text += maps == 1 ? " map" : " maps";
-  return text;
-}
-
-std::string NoMap(std::string_view name, std::size_t maps, int map) {
-  return HoldsMaps(name, maps) + "; it has no map " + std::to_string(map) + ".";
-}
 
 // The first row asked for that the file's list does not offer.
 std::optional<std::string> RowNotOffered(const std::set<int>& rows, std::size_t offered,
@@ -36,22 +25,18 @@ std::optional<std::string> Refusal(const EditRequest& request, std::string_view 
   const auto number = static_cast<std::int16_t>(maps);
   std::optional<std::string> row = RowNotOffered(request.ApplyRows, ApplyRowTexts(number).size(), AllApplyRows());
   if (!row) row = RowNotOffered(request.ImproveRows, ImproveRowTexts(number).size(), AllImproveRows());
-  if (row) return HoldsMaps(name, maps) + "; " + *row + " is offered only for files of more than one map.";
+  if (row) return RowNotOfferedMessage(name, maps, *row);
 
   for (int map : request.Maps) {
-    if (static_cast<std::size_t>(map) > maps) return NoMap(name, maps, map);
-    if (map > kMostMaps) {
-      static_assert(kMostMaps == 4, "the message spells the limit out");
-      return HoldsMaps(name, maps) + "; Tilewright edits the first four only, so map " + std::to_string(map) +
-             " cannot be edited.";
-    }
+    if (static_cast<std::size_t>(map) > maps) return NoSuchMapMessage(name, maps, map);
+    if (map > kMostMaps) return MapNotEditedMessage(name, maps, map);
   }
   return std::nullopt;
 }
 
 std::optional<std::string> MissingMap(const std::set<int>& asked, std::string_view name, std::size_t maps) {
   for (int map : asked) {
-    if (static_cast<std::size_t>(map) > maps) return NoMap(name, maps, map);
+    if (static_cast<std::size_t>(map) > maps) return NoSuchMapMessage(name, maps, map);
   }
   return std::nullopt;
 }

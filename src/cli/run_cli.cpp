@@ -1,6 +1,6 @@
 #include "cli/run_cli.h"
 
-#include "cli/display_name.h"
+#include "messages/display_name.h"
 #include "cli/edit_command.h"
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"

@@ -1,6 +1,6 @@
 #include "cli/wildcards.h"
 
-#include "cli/utf8.h"
+#include "messages/utf8.h"
 
 namespace tilewright::cli {
 namespace {

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "messages/display_name.h"
+
 namespace tilewright {
 namespace {
 
@@ -37,7 +39,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, const st
     } else if (!optionsEnded && argument == "--version") {
       return Answer(0, "tilewright " + version);
     } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
-      return UsageError("unknown option '" + std::string(argument) + "'");
+      // Quoted, so that an escape sequence in it never reaches the terminal.
+      return UsageError("unknown option " + ShellQuoted(argument));
     } else if (argument.empty()) {
       return UsageError("the file name is empty");
     } else {

@@ -18,6 +18,8 @@ TEST(CommandLineTest, AnswersHelpVersionAndMistakesAtOnce) {
       {{"--version"}, 0, "tilewright 9.8.7"},
       {{"--frobnicate"}, 2, "tilewright: unknown option '--frobnicate' (see tilewright --help)"},
       {{"a.sav", "-x"}, 2, "tilewright: unknown option '-x' (see tilewright --help)"},
+      // Nothing the user typed reaches the terminal as a control character.
+      {{"-\x1b[31m\n"}, 2, "tilewright: unknown option '-'$'\\033''[31m'$'\\n' (see tilewright --help)"},
       {{"a.sav", "b.sav"}, 2, "tilewright: opens one file at a time, but was given 2 (see tilewright --help)"},
       {{""}, 2, "tilewright: the file name is empty (see tilewright --help)"},
   };

@@ -1,10 +1,10 @@
-#include "cli/display_name.h"
+#include "messages/display_name.h"
 
 #include <cstdint>
 
-#include "cli/utf8.h"
+#include "messages/utf8.h"
 
-namespace tilewright::cli {
+namespace tilewright {
 namespace {
 
 // Whether the sequence at the start of `text`, `length` bytes long (0 for a byte that is not
@@ -77,4 +77,4 @@ std::string DisplayName(std::string_view name) {
   return safe ? std::string(name) : ShellQuoted(name);
 }
 
-}  // namespace tilewright::cli
+}  // namespace tilewright

@@ -1,8 +1,8 @@
-#include "cli/utf8.h"
+#include "messages/utf8.h"
 
 #include <cstdint>
 
-namespace tilewright::cli {
+namespace tilewright {
 
 std::size_t Utf8SequenceLength(std::string_view text) {
   const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(text[at]); };
@@ -34,4 +34,4 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-}  // namespace tilewright::cli
+}  // namespace tilewright

@@ -2,9 +2,9 @@
 // `ls --quoting-style=shell-escape` prints the same names.
 #include <gtest/gtest.h>
 
-#include "cli/display_name.h"
+#include "messages/display_name.h"
 
-namespace tilewright::cli {
+namespace tilewright {
 namespace {
 
 struct Case {
@@ -61,4 +61,4 @@ TEST(DisplayNameTest, TextEchoedInAMessageIsAlwaysQuoted) {
 }
 
 }  // namespace
-}  // namespace tilewright::cli
+}  // namespace tilewright

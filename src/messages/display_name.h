@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace tilewright::cli {
+namespace tilewright {
 
 // How a file name, or any other text the user gave, appears in what the program prints as text:
 // never split over two lines, no control character reaching the terminal, and never mistaken
@@ -19,4 +19,4 @@ std::string ShellQuoted(std::string_view text);
 // one), ends with a period (the end of a sentence follows it in the messages) or is empty.
 std::string DisplayName(std::string_view name);
 
-}  // namespace tilewright::cli
+}  // namespace tilewright

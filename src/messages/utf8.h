@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace tilewright::cli {
+namespace tilewright {
 
 // File names are bytes, and need not be UTF-8: what the program prints checks them here.
 
@@ -15,4 +15,4 @@ std::size_t Utf8SequenceLength(std::string_view text);
 // Whether all of `text` is valid UTF-8.
 bool IsUtf8(std::string_view text);
 
-}  // namespace tilewright::cli
+}  // namespace tilewright
