@@ -38,7 +38,8 @@ class ByteFile {
   // Fills all of `into`, or reports EndOfFile when the file holds fewer bytes.
   virtual IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) = 0;
   virtual IoStatus WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) = 0;
-  // Hands every written byte to the operating system.
+  // Puts every byte written so far on stable storage: once it returns Ok, the bytes survive a
+  // crash of the system or a power cut.
   virtual IoStatus Flush() = 0;
 };
 

@@ -60,8 +60,14 @@ class DiskFile final : public ByteFile {
     return IoStatus::Ok();
   }
 
-  // Every write has gone to the system already.
-  IoStatus Flush() override { return IoStatus::Ok(); }
+  // Every write has gone to the system already; this puts it on the disk, so that a write reported
+  // as done survives a crash of the system or a power cut. The file's times need not wait for it.
+  IoStatus Flush() override {
+    while (::fdatasync(fd_) != 0) {
+      if (errno != EINTR) return IoStatus::Error(SystemReason(errno));
+    }
+    return IoStatus::Ok();
+  }
 
  private:
   static IoStatus CheckRange(std::int64_t offset, std::size_t size) {

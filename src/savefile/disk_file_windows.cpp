@@ -16,6 +16,26 @@ namespace {
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
+// Windows' own words for a system error code, in the user's language; empty if it has none.
+std::string SystemMessage(DWORD code) {
+  wchar_t text[512];
+  DWORD length = code == 0 ? 0
+                           : ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                              code, 0, text, std::size(text), nullptr);
+  while (length > 0 && (text[length - 1] == L'.' || std::iswspace(text[length - 1]))) --length;
+  const std::u8string utf8 = std::filesystem::path(std::wstring_view(text, length)).u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
+IoStatus ErrorOf(DWORD error) {
+  const std::string reason = SystemMessage(error);
+  return IoStatus::Error(reason.empty() ? "Windows error " + std::to_string(error) : reason);
+}
+
+IoStatus LastError() { return ErrorOf(::GetLastError()); }
+
+HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file))); }
+
 // A real file, through the C library's unbuffered streams: every block goes to the system in
 // one call, and nothing waits in a buffer of ours.
 class DiskFile final : public ByteFile {
@@ -55,12 +75,16 @@ class DiskFile final : public ByteFile {
     return IoStatus::Error(SystemReason(error));
   }
 
+  // The stream keeps no bytes of its own, so fflush hands Windows nothing new; FlushFileBuffers
+  // puts what Windows holds on the disk, so that a write reported as done survives a crash of the
+  // system or a power cut.
   IoStatus Flush() override {
     if (std::fflush(file_) != 0) {
       const int error = errno;
       std::clearerr(file_);
       return IoStatus::Error(SystemReason(error));
     }
+    if (!::FlushFileBuffers(HandleOf(file_))) return LastError();
     return IoStatus::Ok();
   }
 
@@ -74,22 +98,13 @@ class DiskFile final : public ByteFile {
   std::FILE* file_;
 };
 
-bool IsOrdinaryFile(std::FILE* file) {
-  return ::GetFileType(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)))) == FILE_TYPE_DISK;
-}
+bool IsOrdinaryFile(std::FILE* file) { return ::GetFileType(HandleOf(file)) == FILE_TYPE_DISK; }
 
-// Why the last open failed, in Windows' own words and the user's language: the C library's text
-// for a file in use by another program would only say "Permission denied".
+// Why the last open failed, in Windows' own words: the C library's text for a file in use by
+// another program would only say "Permission denied".
 std::string OpenFailureReason(int error) {
-  wchar_t text[512];
-  const unsigned long code = _doserrno;
-  DWORD length = code == 0 ? 0
-                           : ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                              code, 0, text, std::size(text), nullptr);
-  while (length > 0 && (text[length - 1] == L'.' || std::iswspace(text[length - 1]))) --length;
-  if (length == 0) return SystemReason(error);
-  const std::u8string utf8 = std::filesystem::path(std::wstring_view(text, length)).u8string();
-  return std::string(utf8.begin(), utf8.end());
+  const std::string reason = SystemMessage(_doserrno);
+  return reason.empty() ? SystemReason(error) : reason;
 }
 
 }  // namespace
