@@ -29,6 +29,12 @@ class IoStatus {
   std::string reason_;
 };
 
+// Whether the path a file was opened by still names that file, or why the system could not tell.
+struct NameCheck {
+  IoStatus Status = IoStatus::Ok();
+  bool StillNamed = false;  // when Status is Ok
+};
+
 // An open file read and written at explicit offsets. The save-file code reaches its file only
 // through this, so a test can put one in its place that lives in memory or fails on cue.
 class ByteFile {
@@ -41,6 +47,9 @@ class ByteFile {
   // Puts every byte written so far on stable storage: once it returns Ok, the bytes survive a
   // crash of the system or a power cut.
   virtual IoStatus Flush() = 0;
+  // Another program may have renamed a new file over this one, deleted it or moved it away since
+  // it was opened: bytes written to it then would reach no file under the name the user knows.
+  virtual NameCheck CheckStillNamed() = 0;
 };
 
 struct OpenResult {

@@ -40,7 +40,7 @@ HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(::_get_osfhan
 // one call, and nothing waits in a buffer of ours.
 class DiskFile final : public ByteFile {
  public:
-  explicit DiskFile(std::FILE* file) : file_(file) {}
+  DiskFile(std::FILE* file, std::filesystem::path path) : file_(file), path_(std::move(path)) {}
   ~DiskFile() override { std::fclose(file_); }
   DiskFile(const DiskFile&) = delete;
   DiskFile& operator=(const DiskFile&) = delete;
@@ -88,6 +88,33 @@ class DiskFile final : public ByteFile {
     return IoStatus::Ok();
   }
 
+  // Windows itself refuses to rename a file over this one, delete it or move it while it is held:
+  // it was opened without delete sharing. But the folder around it can be moved where Windows'
+  // own file system does not prevent it (as under wine), and on a network share the server's
+  // own programs are not bound by Windows' sharing at all. So the path is asked too: it names
+  // this file while it leads to the same volume and file index, with the same number of links.
+  NameCheck CheckStillNamed() override {
+    BY_HANDLE_FILE_INFORMATION held{};
+    if (!::GetFileInformationByHandle(HandleOf(file_), &held)) return {LastError(), false};
+    // Asking for no access and sharing everything, so looking disturbs no one holding the file.
+    const HANDLE named = ::CreateFileW(path_.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) {
+      const DWORD error = ::GetLastError();
+      if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {IoStatus::Ok(), false};
+      return {ErrorOf(error), false};
+    }
+    BY_HANDLE_FILE_INFORMATION now{};
+    const bool known = ::GetFileInformationByHandle(named, &now) != 0;
+    const DWORD error = ::GetLastError();
+    ::CloseHandle(named);
+    if (!known) return {ErrorOf(error), false};
+    const bool same = held.dwVolumeSerialNumber == now.dwVolumeSerialNumber &&
+                      held.nFileIndexHigh == now.nFileIndexHigh && held.nFileIndexLow == now.nFileIndexLow &&
+                      held.nNumberOfLinks > 0 && held.nNumberOfLinks == now.nNumberOfLinks;
+    return {IoStatus::Ok(), same};
+  }
+
  private:
   IoStatus Seek(std::int64_t offset) {
     if (offset < 0) return IoStatus::Error("position out of range");
@@ -96,6 +123,7 @@ class DiskFile final : public ByteFile {
   }
 
   std::FILE* file_;
+  std::filesystem::path path_;  // as opened
 };
 
 bool IsOrdinaryFile(std::FILE* file) { return ::GetFileType(HandleOf(file)) == FILE_TYPE_DISK; }
@@ -132,7 +160,7 @@ OpenedFile OpenExisting(const std::filesystem::path& path, FileAccess access) {
     return OpenedFile{nullptr, 0, {}, true};
   }
   std::setvbuf(file, nullptr, _IONBF, 0);
-  return OpenedFile{std::make_unique<DiskFile>(file), 0, {}, false};
+  return OpenedFile{std::make_unique<DiskFile>(file, AsOpened(path)), 0, {}, false};
 }
 
 }  // namespace tilewright::platform

@@ -50,6 +50,15 @@ WriteOutcome SaveFile::WriteMaps() {
   const IoStatus checked = guard_.CheckAndPutImprovements(*file_, maps_, unchanged);
   if (!checked.IsOk()) return WriteOutcome::Failed(MakeFailure(FailureKind::ReadError, checked.Reason()));
   if (!unchanged) return WriteOutcome::Failed(MakeFailure(FailureKind::ChangedOnDisk));
+  // The check read the file this program holds. If another program has since put a new file
+  // under its name, or removed it, the write would reach a file the user can no longer see:
+  // asked last, right before the write, so that as little time as can be is left for that.
+  const NameCheck named = file_->CheckStillNamed();
+  if (!named.Status.IsOk() || !named.StillNamed) {
+    maps_.TakeImprovementsOut();
+    if (!named.Status.IsOk()) return WriteOutcome::Failed(MakeFailure(FailureKind::ReadError, named.Status.Reason()));
+    return WriteOutcome::Failed(MakeFailure(FailureKind::ReplacedOrRemoved));
+  }
 
   const std::span<const std::uint8_t> bytes = maps_.OnDisk().Span();
   const auto length = static_cast<std::size_t>(placement.WrittenLength());

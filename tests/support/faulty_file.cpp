@@ -46,6 +46,11 @@ class FaultyFile final : public ByteFile {
     return real_->Flush();
   }
 
+  NameCheck CheckStillNamed() override {
+    if (plan_->BeforeNameCheck) plan_->BeforeNameCheck();
+    return real_->CheckStillNamed();
+  }
+
  private:
   std::unique_ptr<ByteFile> real_;
   std::shared_ptr<FaultPlan> plan_;

@@ -23,6 +23,9 @@ struct FaultPlan {
   bool FailLength = false;  // asking for the file's length fails
   // Runs before each write reaches the file, so a test can see the state the program is in then.
   std::function<void()> BeforeWrite;
+  // Runs before the file is asked whether its path still names it, which a write-back does last
+  // before it writes: a test acts there as another program would between a load and a write-back.
+  std::function<void()> BeforeNameCheck;
 
   std::int64_t BytesRead = 0;
   std::int64_t BytesWritten = 0;
