@@ -16,14 +16,31 @@ using testing::SaveOnDisk;
 using testing::SaveShape;
 using Bytes = std::vector<std::uint8_t>;
 
-// Flips some bits of every tile's Improvements in memory and in `expected` alike.
+// Flips some bits of every tile's Improvements in memory and in `expected` alike. Maps are
+// changed both ways there are: the even ones all at once, as Apply does, the odd ones tile by
+// tile.
 void EditEveryTile(SaveFile& save, const BuiltSave& built, Bytes& expected, std::uint8_t salt = 0x5A) {
   for (std::size_t k = 0; k < save.MapCount(); ++k) {
+    const auto expect = [&](std::size_t g, std::uint8_t value) {
+      expected[built.ImprovementsOffset(static_cast<std::int64_t>(k), static_cast<std::int64_t>(g))] = value;
+    };
     const MapTiles tiles = save.Tiles(k);
-    for (std::size_t g = 0; g < tiles.size(); ++g) {
-      const auto changed = static_cast<std::uint8_t>(tiles[g].Improvements ^ (salt + g));
-      tiles.SetImprovements(g, changed);
-      expected[built.ImprovementsOffset(static_cast<std::int64_t>(k), static_cast<std::int64_t>(g))] = changed;
+    if (k % 2 == 0) {
+      tiles.ChangeImprovements([&](const TileBlock& block) {
+        for (std::size_t g = 0; g < block.Count; ++g) {
+          const std::uint8_t present = block.Present != nullptr ? block.Present[g] : block.Records[g * 6 + 1];
+          if (block.Kept != nullptr) block.Kept[g] = present;
+          block.Next[g] = static_cast<std::uint8_t>(present ^ (salt + g));
+          expect(g, block.Next[g]);
+        }
+        return block.Count;
+      });
+    } else {
+      for (std::size_t g = 0; g < tiles.size(); ++g) {
+        const auto changed = static_cast<std::uint8_t>(tiles[g].Improvements ^ (salt + g));
+        tiles.SetImprovements(g, changed);
+        expect(g, changed);
+      }
     }
   }
 }
