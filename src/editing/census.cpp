@@ -54,7 +54,7 @@ MapCensus TakeCensus(const ConstMapTiles& tiles) {
     everyTerrain.push_back(row);
   }
   census.OtherTerrain = tiles.size() - PickedByTerrain(everyTerrain, byByte0);
-  for (int row = 0; row < kApplyRows; ++row) {
+  for (int row = 0; row < kApplyRowCount; ++row) {
     census.Holding[static_cast<std::size_t>(row)] =
         PickedByImprovements({kFirstImprovementFilterRow + row}, byImprovements);
   }
