@@ -70,7 +70,10 @@ void LoadedMaps::Written() {
 std::vector<std::uint8_t> LoadedMaps::PresentImprovements() const {
   std::vector<std::uint8_t> present;
   present.reserve(placement_.MapCount * static_cast<std::size_t>(placement_.TileCount));
-  for (std::size_t k = 0; k < placement_.MapCount; ++k) improvements_[k].AppendPresent(present);
+  for (std::size_t k = 0; k < placement_.MapCount; ++k) {
+    const std::vector<std::uint8_t> values = improvements_[k].PresentValues();
+    present.insert(present.end(), values.begin(), values.end());
+  }
   return present;
 }
 

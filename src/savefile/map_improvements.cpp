@@ -38,8 +38,10 @@ void MapImprovements::TakePresentOut() {
   if (copied_) PutIntoRecords(records_, onDisk_.data(), count_);
 }
 
-void MapImprovements::AppendPresent(std::vector<std::uint8_t>& to) const {
-  for (std::size_t g = 0; g < count_; ++g) to.push_back(Present(g));
+std::vector<std::uint8_t> MapImprovements::PresentValues() const {
+  std::vector<std::uint8_t> values(count_);
+  for (std::size_t g = 0; g < count_; ++g) values[g] = Present(g);
+  return values;
 }
 
 }  // namespace tilewright

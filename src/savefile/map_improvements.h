@@ -57,8 +57,8 @@ class MapImprovements {
   // The records, with the present values put in, are on disk now.
   void Written() { copied_ = false; }
 
-  // Appends the present value of every tile.
-  void AppendPresent(std::vector<std::uint8_t>& to) const;
+  // The present value of every tile.
+  std::vector<std::uint8_t> PresentValues() const;
 
  private:
   static constexpr std::size_t kRecordSize = kTileRecordSize;
