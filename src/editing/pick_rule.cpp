@@ -1,6 +1,7 @@
 #include "editing/pick_rule.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "savefile/sixteen_at_once.h"
 
@@ -35,10 +36,11 @@ PickRule PickRule::For(const std::vector<int>& improveEntries) {
       rule.PickedTerrains[static_cast<std::size_t>(entry)] = 0xFF;
       continue;
     }
-    // An improvement row matches the tiles that hold every bit of it.
+    // An improvement row matches the tiles that hold every bit of it: for a row of one bit, any
+    // tile holding that bit, so all such rows are tested at once.
     const std::uint8_t bits = ApplyRowBits(entry - kFirstImprovementFilterRow);
     if (bits == 0) continue;
-    if ((bits & (bits - 1)) == 0) {
+    if (std::has_single_bit(bits)) {
       rule.SingleBits = static_cast<std::uint8_t>(rule.SingleBits | bits);
       continue;
     }
