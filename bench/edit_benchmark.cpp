@@ -4,8 +4,10 @@
 // compared by their medians, so that load from other programs falls on both sides alike.
 //
 // The ratios use processor time (user and system) of the benchmark's thread. Every byte moves
-// between the page cache and memory, so the work is all on the processor; on a shared machine
-// wall time mostly measures how long other programs kept it waiting.
+// between the page cache and memory, so the work is on the processor; on a shared machine wall
+// time mostly measures how long other programs kept it waiting. The one exception is the flush
+// that ends a write-back (and the floor alike), which waits for the disk: its share of the whole
+// edit is printed in both.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -90,6 +92,17 @@ void BM_ApplyEveryTile(benchmark::State& state) {
   }
 }
 
+// The flush that ends a write-back, alone, after a plain write of the map data.
+void BM_Flush(benchmark::State& state) {
+  IoFloor floor(FileOfSize(kLargest));
+  for (auto _ : state) {
+    state.PauseTiming();
+    floor.WriteWithoutFlush();
+    state.ResumeTiming();
+    floor.FlushWritten();
+  }
+}
+
 void BM_WriteBack(benchmark::State& state) {
   SaveFile save;
   Load(save, FileOfSize(kLargest));
@@ -164,6 +177,7 @@ BENCHMARK(BM_PlainReadWrite)->DenseRange(0, kLargest)->Unit(kUnit);
 BENCHMARK(BM_Load)->Unit(kUnit);
 BENCHMARK(BM_ApplyEveryTile)->Unit(kUnit);
 BENCHMARK(BM_WriteBack)->Unit(kUnit);
+BENCHMARK(BM_Flush)->Unit(kUnit);
 BENCHMARK(BM_CliInfo)->Unit(kUnit);
 BENCHMARK(BM_CliEditDryRun)->Unit(kUnit);
 BENCHMARK(BM_CliPicture)->Unit(kUnit);
@@ -172,7 +186,7 @@ BENCHMARK(BM_PictureLayout)->Unit(kUnit);
 BENCHMARK(BM_PngEncoding)->Unit(kUnit);
 
 // Prints as usual and keeps each benchmark's median processor time (or its only one) for the
-// ratios.
+// ratios, and its median wall time.
 class KeepingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -181,18 +195,23 @@ class KeepingReporter : public benchmark::ConsoleReporter {
         std::string name = run.run_name.function_name;
         if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
         times_[name] = run.GetAdjustedCPUTime();
+        wallTimes_[name] = run.GetAdjustedRealTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  double Time(const std::string& name) const {
-    const auto found = times_.find(name);
-    return found == times_.end() ? 0.0 : found->second;
-  }
+  double Time(const std::string& name) const { return Found(times_, name); }
   double Time(const std::string& name, std::size_t size) const { return Time(name + "/" + std::to_string(size)); }
+  double WallTime(const std::string& name) const { return Found(wallTimes_, name); }
 
  private:
+  static double Found(const std::map<std::string, double>& times, const std::string& name) {
+    const auto found = times.find(name);
+    return found == times.end() ? 0.0 : found->second;
+  }
+
   std::map<std::string, double> times_;
+  std::map<std::string, double> wallTimes_;
 };
 
 void PrintRatios(const KeepingReporter& times) {
@@ -201,10 +220,17 @@ void PrintRatios(const KeepingReporter& times) {
   const double floor = times.Time("BM_Floor", kLargest);
   const double plain = times.Time("BM_PlainReadWrite", kLargest);
   if (edit <= 0 || floor <= 0 || plain <= 0) return;
-  std::printf("\nWhole edit / floor (read of the maps, read of the bytes the check compares, write of the maps), "
-              "%s: %.2f (target: 1.25 or less)\n",
+  std::printf("\nWhole edit / floor (read of the maps, read of the bytes the check compares, write and flush of the "
+              "maps), %s: %.2f (target: 1.25 or less)\n",
               largest.c_str(), edit / floor);
-  std::printf("Whole edit / plain read and write of the maps, %s: %.2f\n", largest.c_str(), edit / plain);
+  std::printf("Whole edit / plain read, write and flush of the maps, %s: %.2f\n", largest.c_str(), edit / plain);
+  const double flush = times.Time("BM_Flush");
+  const double wallEdit = times.WallTime("BM_WholeEdit/" + std::to_string(kLargest));
+  const double wallFlush = times.WallTime("BM_Flush");
+  if (flush > 0 && wallEdit > 0 && wallFlush > 0) {
+    std::printf("Flush / whole edit, %s: %.2f of the processor time, %.2f of the wall time\n", largest.c_str(),
+                flush / edit, wallFlush / wallEdit);
+  }
   for (const auto& [name, label] : {std::pair{"BM_CliInfo", "tilewright-cli info"},
                                     std::pair{"BM_CliEditDryRun", "tilewright-cli edit --dry-run"}}) {
     const double command = times.Time(name);

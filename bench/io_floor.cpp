@@ -18,12 +18,21 @@ int OpenForUpdate(const BenchFile& file) {
   return fd;
 }
 
+void FlushAndClose(int fd) {
+  if (::fdatasync(fd) != 0) throw std::runtime_error("floor flush failed");
+  ::close(fd);
+}
+
 }  // namespace
 
 IoFloor::IoFloor(const BenchFile& file)
     : file_(file),
       maps_(static_cast<std::size_t>(file.MapsEnd() - file.FirstMapOffset)),
       checked_(static_cast<std::size_t>(file.MapsEnd())) {}
+
+IoFloor::~IoFloor() {
+  if (written_ >= 0) ::close(written_);
+}
 
 void IoFloor::ReadMaps(int fd) { ReadAll(fd, maps_.data(), static_cast<std::int64_t>(maps_.size()), file_.FirstMapOffset); }
 
@@ -42,14 +51,25 @@ void IoFloor::ReadCheckWrite() {
   ReadMaps(fd);
   ReadAll(fd, checked_.data(), static_cast<std::int64_t>(checked_.size()), 0);
   WriteMaps(fd);
-  ::close(fd);
+  FlushAndClose(fd);
 }
 
 void IoFloor::ReadWrite() {
   const int fd = OpenForUpdate(file_);
   ReadMaps(fd);
   WriteMaps(fd);
-  ::close(fd);
+  FlushAndClose(fd);
+}
+
+void IoFloor::WriteWithoutFlush() {
+  written_ = OpenForUpdate(file_);
+  ReadMaps(written_);
+  WriteMaps(written_);
+}
+
+void IoFloor::FlushWritten() {
+  FlushAndClose(written_);
+  written_ = -1;
 }
 
 }  // namespace tilewright::bench

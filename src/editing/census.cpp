@@ -3,35 +3,30 @@
 #include <cstdint>
 #include <vector>
 
-#include "editing/tile_filter.h"
+#include "editing/pick_rule.h"
+#include "editing/terrain.h"
 
 namespace tilewright {
 namespace {
 
-using Histogram = std::array<std::size_t, 256>;
+// How many tiles have each terrain value, and each Improvements value.
+using ByTerrain = std::array<std::size_t, 16>;
+using ByImprovements = std::array<std::size_t, 256>;
 
-// A filter row tests either byte 0 or Improvements, never both (see ImprovementsChange), so
-// the tiles it picks are counted from how often each value of the byte it tests occurs.
-// Byte 0 of 15 names no terrain and Improvements of 0 hold no improvement, so the other byte
-// of the probe tile never adds a match.
-std::size_t PickedByTerrain(const std::vector<int>& rows, const Histogram& byByte0) {
+// A row tests either the terrain or the Improvements of a tile, never both, so the tiles it picks
+// are counted from how often each value of what it tests occurs.
+std::size_t PickedByTerrain(const PickRule& rule, const ByTerrain& byTerrain) {
   std::size_t picked = 0;
-  for (std::size_t byte0 = 0; byte0 < byByte0.size(); ++byte0) {
-    if (byByte0[byte0] != 0 && TileMatches(rows, TileRecord{static_cast<std::uint8_t>(byte0), 0, {}})) {
-      picked += byByte0[byte0];
-    }
+  for (std::size_t terrain = 0; terrain < byTerrain.size(); ++terrain) {
+    if (rule.PicksTerrain(static_cast<std::uint8_t>(terrain))) picked += byTerrain[terrain];
   }
   return picked;
 }
 
-std::size_t PickedByImprovements(const std::vector<int>& rows, const Histogram& byImprovements) {
-  constexpr std::uint8_t kNoTerrain = 0x0F;
+std::size_t PickedByImprovements(const PickRule& rule, const ByImprovements& byImprovements) {
   std::size_t picked = 0;
   for (std::size_t value = 0; value < byImprovements.size(); ++value) {
-    if (byImprovements[value] != 0 &&
-        TileMatches(rows, TileRecord{kNoTerrain, static_cast<std::uint8_t>(value), {}})) {
-      picked += byImprovements[value];
-    }
+    if (rule.PicksImprovements(static_cast<std::uint8_t>(value))) picked += byImprovements[value];
   }
   return picked;
 }
@@ -39,24 +34,24 @@ std::size_t PickedByImprovements(const std::vector<int>& rows, const Histogram& 
 }  // namespace
 
 MapCensus TakeCensus(const ConstMapTiles& tiles) {
-  Histogram byByte0{};
-  Histogram byImprovements{};
+  ByTerrain byTerrain{};
+  ByImprovements byImprovements{};
   for (std::size_t g = 0; g < tiles.size(); ++g) {
     const TileRecord tile = tiles[g];
-    ++byByte0[tile.Terrain];
+    ++byTerrain[TerrainOf(tile.Terrain)];
     ++byImprovements[tile.Improvements];
   }
 
   MapCensus census;
   std::vector<int> everyTerrain;
   for (int row = 0; row < kTerrainRows; ++row) {
-    census.Terrain[static_cast<std::size_t>(row)] = PickedByTerrain({row}, byByte0);
+    census.Terrain[static_cast<std::size_t>(row)] = PickedByTerrain(PickRule::For({row}), byTerrain);
     everyTerrain.push_back(row);
   }
-  census.OtherTerrain = tiles.size() - PickedByTerrain(everyTerrain, byByte0);
-  for (int row = 0; row < kApplyRows; ++row) {
+  census.OtherTerrain = tiles.size() - PickedByTerrain(PickRule::For(everyTerrain), byTerrain);
+  for (int row = 0; row < kApplyRowCount; ++row) {
     census.Holding[static_cast<std::size_t>(row)] =
-        PickedByImprovements({kFirstImprovementFilterRow + row}, byImprovements);
+        PickedByImprovements(PickRule::For({kFirstImprovementFilterRow + row}), byImprovements);
   }
   return census;
 }

@@ -8,11 +8,9 @@
 
 namespace tilewright {
 
-inline constexpr int kApplyRows = kTransporterApplyRow + 1;
-
 // What one map holds, counted row by row of the two lists: each count is the number of tiles
-// that a filter of that row alone picks. The filter does the counting, so a census and Apply
-// never disagree on which tiles a row means.
+// that a filter of that row alone picks. The picking rule does the counting, so a census and
+// Apply never disagree on which tiles a row means.
 struct MapCensus {
   // Tiles of each terrain (lstImprove rows 0 to 10).
   std::array<std::size_t, kTerrainRows> Terrain{};
@@ -20,7 +18,7 @@ struct MapCensus {
   std::size_t OtherTerrain = 0;
   // Tiles holding each improvement (lstApply row r, that is lstImprove row 11 + r): every bit of
   // it, so a tile holds Farmland only with both Irrigation and Mining.
-  std::array<std::size_t, kApplyRows> Holding{};
+  std::array<std::size_t, kApplyRowCount> Holding{};
 
   bool operator==(const MapCensus&) const = default;
 };

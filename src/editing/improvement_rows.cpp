@@ -10,7 +10,7 @@ struct ApplyRow {
   std::uint8_t Bits;
 };
 
-constexpr std::array<ApplyRow, 11> kApplyRows = {{
+constexpr std::array<ApplyRow, kApplyRowCount> kApplyRowTable = {{
     {"Unit Present", 0x01},
     {"City Present", 0x02},
     {"Irrigation", 0x04},
@@ -23,33 +23,45 @@ constexpr std::array<ApplyRow, 11> kApplyRows = {{
     {"Airbase", 0x42},
     {"Transporter", 0x82},
 }};
+static_assert(kApplyRowTable.size() == kTransporterApplyRow + 1, "Transporter is the last row");
 
 constexpr std::array<const char*, kTerrainRows> kTerrainNames = {
     "Desert", "Plains", "Grassland", "Forest", "Hills", "Mountains",
     "Tundra", "Glacier", "Swamp", "Jungle", "Ocean",
 };
 
+// The texts of the first `count` lstApply rows.
+std::vector<std::string> FirstApplyRows(int count) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < count; ++row) rows.emplace_back(kApplyRowTable[static_cast<std::size_t>(row)].Text);
+  return rows;
+}
+
+std::vector<std::string> ImproveRowsWith(const std::vector<std::string>& applyRows) {
+  std::vector<std::string> rows(kTerrainNames.begin(), kTerrainNames.end());
+  rows.insert(rows.end(), applyRows.begin(), applyRows.end());
+  return rows;
+}
+
 }  // namespace
 
 std::uint8_t ApplyRowBits(int row) {
-  if (row < 0 || row >= static_cast<int>(kApplyRows.size())) return 0;
-  return kApplyRows[static_cast<std::size_t>(row)].Bits;
+  if (row < 0 || row >= kApplyRowCount) return 0;
+  return kApplyRowTable[static_cast<std::size_t>(row)].Bits;
 }
 
 std::vector<std::string> ApplyRowTexts(std::int16_t Number) {
-  std::vector<std::string> rows;
-  if (Number <= 0) return rows;
-  const int count = Number > 1 ? kTransporterApplyRow + 1 : kTransporterApplyRow;
-  for (int row = 0; row < count; ++row) rows.emplace_back(kApplyRows[static_cast<std::size_t>(row)].Text);
-  return rows;
+  if (Number <= 0) return {};
+  return FirstApplyRows(Number > 1 ? kApplyRowCount : kTransporterApplyRow);
 }
 
 std::vector<std::string> ImproveRowTexts(std::int16_t Number) {
-  std::vector<std::string> rows;
-  if (Number <= 0) return rows;
-  rows.assign(kTerrainNames.begin(), kTerrainNames.end());
-  for (std::string& text : ApplyRowTexts(Number)) rows.push_back(std::move(text));
-  return rows;
+  if (Number <= 0) return {};
+  return ImproveRowsWith(ApplyRowTexts(Number));
 }
+
+std::vector<std::string> AllApplyRows() { return FirstApplyRows(kApplyRowCount); }
+
+std::vector<std::string> AllImproveRows() { return ImproveRowsWith(AllApplyRows()); }
 
 }  // namespace tilewright

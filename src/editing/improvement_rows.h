@@ -12,6 +12,8 @@ namespace tilewright {
 inline constexpr int kTerrainRows = 11;
 inline constexpr int kFirstImprovementFilterRow = kTerrainRows;
 inline constexpr int kTransporterApplyRow = 10;
+// The number of lstApply rows there are, Transporter included.
+inline constexpr int kApplyRowCount = kTransporterApplyRow + 1;
 
 // The bits of Improvements that lstApply row `row` stands for; 0 for a row that does not exist.
 std::uint8_t ApplyRowBits(int row);
@@ -20,5 +22,9 @@ std::uint8_t ApplyRowBits(int row);
 // "Transporter" is offered only for files of more than one map.
 std::vector<std::string> ApplyRowTexts(std::int16_t Number);
 std::vector<std::string> ImproveRowTexts(std::int16_t Number);
+
+// The texts of every row of each list, as a file of several maps is offered them.
+std::vector<std::string> AllApplyRows();
+std::vector<std::string> AllImproveRows();
 
 }  // namespace tilewright

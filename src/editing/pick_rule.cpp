@@ -1,8 +1,54 @@
 #include "editing/pick_rule.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "savefile/sixteen_at_once.h"
 
 namespace tilewright {
+namespace {
+
+constexpr int kLastSingleBitRow = kFirstImprovementFilterRow + 7;                   // 18, "Pollution"
+constexpr int kLastCombinedBitsRow = kFirstImprovementFilterRow + kTransporterApplyRow;  // 21, "Transporter"
+
+// The entries of an ImproveList that the scan of TileMatches examines: a first pass over the
+// entries up to the last row of one bit, then a second pass from there, in which only the rows
+// of combined bits have a test, up to the first entry past the last row. The scan stops early
+// only at a match, so a tile is picked exactly when one of these entries matches it on its own.
+std::vector<int> ExaminedEntries(const std::vector<int>& entries) {
+  std::vector<int> examined;
+  std::size_t at = 0;
+  for (; at < entries.size() && entries[at] <= kLastSingleBitRow; ++at) examined.push_back(entries[at]);
+  for (; at < entries.size() && entries[at] <= kLastCombinedBitsRow; ++at) {
+    if (entries[at] > kLastSingleBitRow) examined.push_back(entries[at]);
+  }
+  return examined;
+}
+
+}  // namespace
+
+PickRule PickRule::For(const std::vector<int>& improveEntries) {
+  PickRule rule;
+  for (const int entry : ExaminedEntries(improveEntries)) {
+    if (entry < 0) continue;
+    // A terrain row matches the tiles of its terrain, whose value is the row's number.
+    if (entry < kTerrainRows) {
+      rule.PickedTerrains[static_cast<std::size_t>(entry)] = 0xFF;
+      continue;
+    }
+    // An improvement row matches the tiles that hold every bit of it: for a row of one bit, any
+    // tile holding that bit, so all such rows are tested at once.
+    const std::uint8_t bits = ApplyRowBits(entry - kFirstImprovementFilterRow);
+    if (bits == 0) continue;
+    if (std::has_single_bit(bits)) {
+      rule.SingleBits = static_cast<std::uint8_t>(rule.SingleBits | bits);
+      continue;
+    }
+    const auto known = rule.AllBits.begin() + static_cast<std::ptrdiff_t>(rule.AllBitsCount);
+    if (std::find(rule.AllBits.begin(), known, bits) == known) rule.AllBits[rule.AllBitsCount++] = bits;
+  }
+  return rule;
+}
 
 #ifdef TILEWRIGHT_SIXTEEN_AT_ONCE
 namespace {
@@ -33,17 +79,27 @@ constexpr PieceShuffles ShufflesTakingBytesZeroAndOne() {
 
 constexpr PieceShuffles kTakePairs = ShufflesTakingBytesZeroAndOne();
 
+// A tile's terrain is the bits of byte 0 that TerrainOf keeps: one AND finds it for many tiles.
+constexpr std::uint8_t kTerrainBits = TerrainOf(0xFF);
+constexpr bool TerrainIsTheseBits() {
+  for (int byte0 = 0; byte0 < 256; ++byte0) {
+    if (TerrainOf(static_cast<std::uint8_t>(byte0)) != (byte0 & kTerrainBits)) return false;
+  }
+  return true;
+}
+static_assert(TerrainIsTheseBits() && kTerrainBits < 16, "sixteen at once takes a terrain as four bits of byte 0");
+
 template <bool kPresentInRecords>
-__attribute__((target("ssse3"))) std::size_t SixteenAtOnce(const PickRule& rule, const TileBlock& block,
-                                                            std::size_t& changed) {
+__attribute__((target("ssse3"))) ManyChanged SixteenAtOnce(const PickRule& rule, ImprovementsEdit edit,
+                                                            const TileBlock& block) {
   const __m128i terrains = Load(rule.PickedTerrains.data());
-  const __m128i lowFour = _mm_set1_epi16(0x000F);
+  const __m128i terrainBits = _mm_set1_epi16(kTerrainBits);
   const __m128i singles = _mm_set1_epi8(static_cast<char>(rule.SingleBits));
-  const __m128i orMask = _mm_set1_epi8(static_cast<char>(rule.OrMask));
-  const __m128i andMask = _mm_set1_epi8(static_cast<char>(rule.AndMask));
+  const __m128i orMask = _mm_set1_epi8(static_cast<char>(edit.Or));
+  const __m128i andMask = _mm_set1_epi8(static_cast<char>(edit.And));
   const __m128i zero = _mm_setzero_si128();
-  __m128i both[3] = {zero, zero, zero};
-  for (std::size_t i = 0; i < rule.BothBitsCount; ++i) both[i] = _mm_set1_epi8(static_cast<char>(rule.BothBits[i]));
+  __m128i all[kApplyRowCount];
+  for (std::size_t i = 0; i < rule.AllBitsCount; ++i) all[i] = _mm_set1_epi8(static_cast<char>(rule.AllBits[i]));
 
   const __m128i one = _mm_set1_epi8(1);
   __m128i changedCount = zero;  // two 64-bit sums
@@ -56,8 +112,8 @@ __attribute__((target("ssse3"))) std::size_t SixteenAtOnce(const PickRule& rule,
       const __m128i taken = _mm_shuffle_epi8(Load(records + piece * 16), Load(kTakePairs[piece].data()));
       pairs[piece / (kPieces / 2)] = _mm_or_si128(pairs[piece / (kPieces / 2)], taken);
     }
-    // The terrain: the low four bits of byte 0.
-    const __m128i terrain = _mm_packus_epi16(_mm_and_si128(pairs[0], lowFour), _mm_and_si128(pairs[1], lowFour));
+    const __m128i terrain =
+        _mm_packus_epi16(_mm_and_si128(pairs[0], terrainBits), _mm_and_si128(pairs[1], terrainBits));
     __m128i present;
     if constexpr (kPresentInRecords) {
       present = _mm_packus_epi16(_mm_srli_epi16(pairs[0], 8), _mm_srli_epi16(pairs[1], 8));
@@ -69,8 +125,8 @@ __attribute__((target("ssse3"))) std::size_t SixteenAtOnce(const PickRule& rule,
     __m128i picked = _mm_shuffle_epi8(terrains, terrain);
     const __m128i noSingle = _mm_cmpeq_epi8(_mm_and_si128(present, singles), zero);
     picked = _mm_or_si128(picked, _mm_andnot_si128(noSingle, _mm_cmpeq_epi8(zero, zero)));
-    for (std::size_t i = 0; i < rule.BothBitsCount; ++i) {
-      picked = _mm_or_si128(picked, _mm_cmpeq_epi8(_mm_and_si128(present, both[i]), both[i]));
+    for (std::size_t i = 0; i < rule.AllBitsCount; ++i) {
+      picked = _mm_or_si128(picked, _mm_cmpeq_epi8(_mm_and_si128(present, all[i]), all[i]));
     }
     const __m128i changedValue = _mm_and_si128(_mm_or_si128(present, orMask), andMask);
     const __m128i next = _mm_or_si128(_mm_and_si128(picked, changedValue), _mm_andnot_si128(picked, present));
@@ -78,25 +134,24 @@ __attribute__((target("ssse3"))) std::size_t SixteenAtOnce(const PickRule& rule,
     const __m128i changedLanes = _mm_andnot_si128(_mm_cmpeq_epi8(next, present), one);
     changedCount = _mm_add_epi64(changedCount, _mm_sad_epu8(changedLanes, zero));
   }
-  changed += static_cast<std::size_t>(_mm_cvtsi128_si64(changedCount)) +
-             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(changedCount, changedCount)));
-  return tile;
+  const std::size_t changed = static_cast<std::size_t>(_mm_cvtsi128_si64(changedCount)) +
+                              static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(changedCount, changedCount)));
+  return {tile, changed};
 }
 
 }  // namespace
 #endif
 
-std::size_t ChangeManyAtOnce(const PickRule& rule, const TileBlock& block, std::size_t& changed) {
+ManyChanged ChangeManyAtOnce(const PickRule& rule, ImprovementsEdit edit, const TileBlock& block) {
 #ifdef TILEWRIGHT_SIXTEEN_AT_ONCE
   if (sixteen::Available()) {
-    return block.Present == nullptr ? SixteenAtOnce<true>(rule, block, changed)
-                                    : SixteenAtOnce<false>(rule, block, changed);
+    return block.Present == nullptr ? SixteenAtOnce<true>(rule, edit, block) : SixteenAtOnce<false>(rule, edit, block);
   }
 #endif
   (void)rule;
+  (void)edit;
   (void)block;
-  (void)changed;
-  return 0;
+  return {};
 }
 
 }  // namespace tilewright

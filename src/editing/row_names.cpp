@@ -1,12 +1,7 @@
 #include "editing/row_names.h"
 
-#include "editing/improvement_rows.h"
-
 namespace tilewright {
 namespace {
-
-// Files of more than one map are offered every row.
-constexpr std::int16_t kSeveralMaps = 2;
 
 char Folded(char c) {
   if (c == '-') return ' ';
@@ -34,9 +29,5 @@ std::optional<int> RowNamed(std::string_view name, const std::vector<std::string
 std::optional<int> ApplyRowNamed(std::string_view name) { return RowNamed(name, AllApplyRows()); }
 
 std::optional<int> ImproveRowNamed(std::string_view name) { return RowNamed(name, AllImproveRows()); }
-
-std::vector<std::string> AllApplyRows() { return ApplyRowTexts(kSeveralMaps); }
-
-std::vector<std::string> AllImproveRows() { return ImproveRowTexts(kSeveralMaps); }
 
 }  // namespace tilewright

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,17 +15,17 @@ std::uint8_t ImprovementMask(const std::vector<int>& entries);
 
 // Whether a tile is one of the kinds named by the entries of an ImproveList (lstImprove rows,
 // ascending). A terrain row matches the tile's terrain; an improvement row matches when the
-// tile holds all of that row's bits. The empty list matches no tile.
+// tile holds all of that row's bits. The empty list matches no tile. The rule is PickRule's.
 bool TileMatches(const std::vector<int>& entries, const TileRecord& tile);
 
-// What one request does to a tile's Improvements. A tile is picked when one of the entries
-// matches it, and each entry tests either the terrain bits of byte 0 or Improvements, never both;
-// so the request becomes a PickRule (which terrains, which bits), worked out once, which sixteen
-// tiles can be tested against at once.
+// What one request does to a tile's Improvements: the tiles its ImproveList picks get the bits
+// of the mask added or removed. Worked out once per request, then applied to one tile or to a
+// whole map at a time.
 class ImprovementsChange {
  public:
   ImprovementsChange(const std::vector<int>& improveEntries, std::uint8_t mask, AddOrRemove choice);
 
+  // The Improvements of a tile with this byte 0 and these Improvements after the change.
   std::uint8_t operator()(std::uint8_t byte0, std::uint8_t improvements) const;
 
   // Changes every tile of `block`, many at a time where the processor allows; returns how many
@@ -34,6 +34,7 @@ class ImprovementsChange {
 
  private:
   PickRule rule_;
+  ImprovementsEdit edit_;
 };
 
 }  // namespace tilewright

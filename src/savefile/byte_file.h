@@ -29,6 +29,12 @@ class IoStatus {
   std::string reason_;
 };
 
+// Whether the path a file was opened by still names that file, or why the system could not tell.
+struct NameCheck {
+  IoStatus Status = IoStatus::Ok();
+  bool StillNamed = false;  // when Status is Ok
+};
+
 // An open file read and written at explicit offsets. The save-file code reaches its file only
 // through this, so a test can put one in its place that lives in memory or fails on cue.
 class ByteFile {
@@ -38,8 +44,12 @@ class ByteFile {
   // Fills all of `into`, or reports EndOfFile when the file holds fewer bytes.
   virtual IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) = 0;
   virtual IoStatus WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) = 0;
-  // Hands every written byte to the operating system.
+  // Puts every byte written so far on stable storage: once it returns Ok, the bytes survive a
+  // crash of the system or a power cut.
   virtual IoStatus Flush() = 0;
+  // Another program may have renamed a new file over this one, deleted it or moved it away since
+  // it was opened: bytes written to it then would reach no file under the name the user knows.
+  virtual NameCheck CheckStillNamed() = 0;
 };
 
 struct OpenResult {

@@ -25,17 +25,12 @@ void ChangedOnDiskGuard::Forget(bool keepMemory) {
   if (!keepMemory) readBack_.Release();
 }
 
-IoStatus ChangedOnDiskGuard::CheckAndPutImprovements(ByteFile& file, LoadedMaps& maps, bool& unchanged) {
-  const IoStatus status = Check(file, maps, unchanged);
-  if (!status.IsOk() || !unchanged) maps.TakeImprovementsOut();
-  return status;
-}
-
-IoStatus ChangedOnDiskGuard::Check(ByteFile& file, LoadedMaps& maps, bool& unchanged) {
-  unchanged = false;
+std::optional<Failure> ChangedOnDiskGuard::Check(ByteFile& file, const LoadedMaps& maps, const PieceFound& found) {
+  const auto unreadable = [](const IoStatus& status) { return MakeFailure(FailureKind::ReadError, status.Reason()); };
+  const auto changed = [] { return MakeFailure(FailureKind::ChangedOnDisk); };
   std::int64_t length = 0;
-  if (IoStatus status = file.Length(length); !status.IsOk()) return status;
-  if (length != fileLength_) return IoStatus::Ok();
+  if (IoStatus status = file.Length(length); !status.IsOk()) return unreadable(status);
+  if (length != fileLength_) return changed();
 
   const std::size_t size = maps.OnDisk().size();
   readBack_.Resize(std::min(kReadBackPiece, size));
@@ -48,16 +43,15 @@ IoStatus ChangedOnDiskGuard::Check(ByteFile& file, LoadedMaps& maps, bool& uncha
     const std::span<std::uint8_t> piece = readBack_.Span().first(std::min(readBack_.size(), size - at));
     const auto offset = static_cast<std::int64_t>(at);
     const IoStatus status = file.ReadAt(offset, piece);
-    if (status.IsEndOfFile()) return IoStatus::Ok();  // shorter than it was: changed
-    if (!status.IsOk()) return status;
+    if (status.IsEndOfFile()) return changed();  // shorter than it was
+    if (!status.IsOk()) return unreadable(status);
     if (std::memcmp(piece.data(), maps.OnDisk().data() + at, piece.size()) != 0 &&
         (failedWrites_.empty() || !OnlyFailedWritesDiffer(maps, offset, piece))) {
-      return IoStatus::Ok();
+      return changed();
     }
-    maps.PutImprovements(offset, offset + static_cast<std::int64_t>(piece.size()));
+    found(offset, offset + static_cast<std::int64_t>(piece.size()));
   }
-  unchanged = true;
-  return IoStatus::Ok();
+  return std::nullopt;
 }
 
 // After a failed write, a byte on disk may differ from the one last written only if it is an
@@ -71,11 +65,11 @@ bool ChangedOnDiskGuard::OnlyFailedWritesDiffer(const LoadedMaps& maps, std::int
     const auto [differs, _] = std::mismatch(from, end, readBack.data() + (from - expected));
     if (differs == end) return true;
     const std::int64_t inPiece = differs - expected;
-    std::size_t tile = 0;
-    if (!maps.Placement().IsImprovementsByte(offset + inPiece, tile)) return false;
+    const std::optional<std::size_t> tile = maps.Placement().ImprovementsTileAt(offset + inPiece);
+    if (!tile) return false;
     const std::uint8_t value = readBack[static_cast<std::size_t>(inPiece)];
     const bool meant = std::any_of(failedWrites_.begin(), failedWrites_.end(),
-                                   [&](const std::vector<std::uint8_t>& failed) { return failed[tile] == value; });
+                                   [&](const std::vector<std::uint8_t>& failed) { return failed[*tile] == value; });
     if (!meant) return false;
     from = differs + 1;
   }

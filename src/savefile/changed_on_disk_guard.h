@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "savefile/byte_buffer.h"
 #include "savefile/byte_file.h"
+#include "savefile/failure.h"
 #include "savefile/loaded_maps.h"
 
 namespace tilewright {
@@ -14,6 +17,7 @@ namespace tilewright {
 // or wrote it: that would corrupt the newer save. It compares every byte from the start of the
 // file to the end of the last map with the bytes of the LoadedMaps, and keeps the Improvements
 // that each failed write meant to write, since such a write may have reached the disk in part.
+// It only compares: it changes nothing in the maps.
 class ChangedOnDiskGuard {
  public:
   // A load read the maps from a file `fileLength` bytes long.
@@ -21,11 +25,14 @@ class ChangedOnDiskGuard {
   // Stops watching; with `keepMemory`, the buffer for reading back stays for the next load.
   void Forget(bool keepMemory);
 
-  // Reads the file back (from its start to the end of the last map) and tells whether it still
-  // holds what `maps` says is on disk. As each piece is found unchanged, the present Improvements
-  // are put into its bytes, ready to be written, while they are still in the processor's cache;
-  // unless the whole file is found unchanged, they are taken out again.
-  IoStatus CheckAndPutImprovements(ByteFile& file, LoadedMaps& maps, bool& unchanged);
+  // Told of each piece [from, to) of the file as soon as it is found as expected, while its bytes
+  // are still in the processor's cache.
+  using PieceFound = std::function<void(std::int64_t from, std::int64_t to)>;
+
+  // Reads the file back, from its start to the end of the last map, and compares it with what
+  // `maps` says is on disk. Nothing when the file holds that; otherwise why not: another
+  // program changed it, or it could not be read.
+  std::optional<Failure> Check(ByteFile& file, const LoadedMaps& maps, const PieceFound& found);
 
   // The write of the maps succeeded.
   void Written();
@@ -33,7 +40,6 @@ class ChangedOnDiskGuard {
   void WriteFailed(std::vector<std::uint8_t> improvementsMeant);
 
  private:
-  IoStatus Check(ByteFile& file, LoadedMaps& maps, bool& unchanged);
   bool OnlyFailedWritesDiffer(const LoadedMaps& maps, std::int64_t offset,
                               std::span<const std::uint8_t> readBack) const;
 

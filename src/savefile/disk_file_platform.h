@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "savefile/byte_file.h"
 
@@ -23,6 +24,14 @@ struct OpenedFile {
   std::string Reason;              // the system's words for the failure
   bool Device = false;             // opened, but it is no ordinary file: it has been closed again
 };
+
+// The path a file was opened by, made absolute, so that it names the same file whatever the
+// working folder is later.
+inline std::filesystem::path AsOpened(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute;
+}
 
 // Opens an existing file, never creating one.
 OpenedFile OpenExisting(const std::filesystem::path& path, FileAccess access);

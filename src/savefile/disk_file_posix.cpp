@@ -18,7 +18,7 @@ std::string SystemReason(int error) { return std::strerror(error); }
 // before it, and nothing waits in a buffer of ours.
 class DiskFile final : public ByteFile {
  public:
-  explicit DiskFile(int fd) : fd_(fd) {}
+  DiskFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
   ~DiskFile() override { ::close(fd_); }
   DiskFile(const DiskFile&) = delete;
   DiskFile& operator=(const DiskFile&) = delete;
@@ -60,8 +60,30 @@ class DiskFile final : public ByteFile {
     return IoStatus::Ok();
   }
 
-  // Every write has gone to the system already.
-  IoStatus Flush() override { return IoStatus::Ok(); }
+  // Every write has gone to the system already; this puts it on the disk, so that a write reported
+  // as done survives a crash of the system or a power cut. The file's times need not wait for it.
+  IoStatus Flush() override {
+    while (::fdatasync(fd_) != 0) {
+      if (errno != EINTR) return IoStatus::Error(SystemReason(errno));
+    }
+    return IoStatus::Ok();
+  }
+
+  // The path names this file while it leads to the same device and inode. The link count, which
+  // falls to 0 when the last name goes, must agree too.
+  NameCheck CheckStillNamed() override {
+    struct stat held {};
+    if (::fstat(fd_, &held) != 0) return {IoStatus::Error(SystemReason(errno)), false};
+    struct stat named {};
+    if (::stat(path_.c_str(), &named) != 0) {
+      const int error = errno;
+      if (error == ENOENT || error == ENOTDIR) return {IoStatus::Ok(), false};
+      return {IoStatus::Error(SystemReason(error)), false};
+    }
+    const bool same = held.st_dev == named.st_dev && held.st_ino == named.st_ino && held.st_nlink > 0 &&
+                      held.st_nlink == named.st_nlink;
+    return {IoStatus::Ok(), same};
+  }
 
  private:
   static IoStatus CheckRange(std::int64_t offset, std::size_t size) {
@@ -73,6 +95,7 @@ class DiskFile final : public ByteFile {
   }
 
   int fd_;
+  std::filesystem::path path_;  // as opened
 };
 
 }  // namespace
@@ -88,7 +111,7 @@ OpenedFile OpenExisting(const std::filesystem::path& path, FileAccess access) {
     const int error = errno;
     return OpenedFile{nullptr, error, SystemReason(error), false};
   }
-  return OpenedFile{std::make_unique<DiskFile>(fd), 0, {}, false};
+  return OpenedFile{std::make_unique<DiskFile>(fd, AsOpened(path)), 0, {}, false};
 }
 
 }  // namespace tilewright::platform

@@ -16,11 +16,31 @@ namespace {
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
+// Windows' own words for a system error code, in the user's language; empty if it has none.
+std::string SystemMessage(DWORD code) {
+  wchar_t text[512];
+  DWORD length = code == 0 ? 0
+                           : ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                              code, 0, text, std::size(text), nullptr);
+  while (length > 0 && (text[length - 1] == L'.' || std::iswspace(text[length - 1]))) --length;
+  const std::u8string utf8 = std::filesystem::path(std::wstring_view(text, length)).u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
+IoStatus ErrorOf(DWORD error) {
+  const std::string reason = SystemMessage(error);
+  return IoStatus::Error(reason.empty() ? "Windows error " + std::to_string(error) : reason);
+}
+
+IoStatus LastError() { return ErrorOf(::GetLastError()); }
+
+HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file))); }
+
 // A real file, through the C library's unbuffered streams: every block goes to the system in
 // one call, and nothing waits in a buffer of ours.
 class DiskFile final : public ByteFile {
  public:
-  explicit DiskFile(std::FILE* file) : file_(file) {}
+  DiskFile(std::FILE* file, std::filesystem::path path) : file_(file), path_(std::move(path)) {}
   ~DiskFile() override { std::fclose(file_); }
   DiskFile(const DiskFile&) = delete;
   DiskFile& operator=(const DiskFile&) = delete;
@@ -55,13 +75,44 @@ class DiskFile final : public ByteFile {
     return IoStatus::Error(SystemReason(error));
   }
 
+  // The stream keeps no bytes of its own, so fflush hands Windows nothing new; FlushFileBuffers
+  // puts what Windows holds on the disk, so that a write reported as done survives a crash of the
+  // system or a power cut.
   IoStatus Flush() override {
     if (std::fflush(file_) != 0) {
       const int error = errno;
       std::clearerr(file_);
       return IoStatus::Error(SystemReason(error));
     }
+    if (!::FlushFileBuffers(HandleOf(file_))) return LastError();
     return IoStatus::Ok();
+  }
+
+  // Windows itself refuses to rename a file over this one, delete it or move it while it is held:
+  // it was opened without delete sharing. But the folder around it can be moved where Windows'
+  // own file system does not prevent it (as under wine), and on a network share the server's
+  // own programs are not bound by Windows' sharing at all. So the path is asked too: it names
+  // this file while it leads to the same volume and file index, with the same number of links.
+  NameCheck CheckStillNamed() override {
+    BY_HANDLE_FILE_INFORMATION held{};
+    if (!::GetFileInformationByHandle(HandleOf(file_), &held)) return {LastError(), false};
+    // Asking for no access and sharing everything, so looking disturbs no one holding the file.
+    const HANDLE named = ::CreateFileW(path_.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) {
+      const DWORD error = ::GetLastError();
+      if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {IoStatus::Ok(), false};
+      return {ErrorOf(error), false};
+    }
+    BY_HANDLE_FILE_INFORMATION now{};
+    const bool known = ::GetFileInformationByHandle(named, &now) != 0;
+    const DWORD error = ::GetLastError();
+    ::CloseHandle(named);
+    if (!known) return {ErrorOf(error), false};
+    const bool same = held.dwVolumeSerialNumber == now.dwVolumeSerialNumber &&
+                      held.nFileIndexHigh == now.nFileIndexHigh && held.nFileIndexLow == now.nFileIndexLow &&
+                      held.nNumberOfLinks > 0 && held.nNumberOfLinks == now.nNumberOfLinks;
+    return {IoStatus::Ok(), same};
   }
 
  private:
@@ -72,24 +123,16 @@ class DiskFile final : public ByteFile {
   }
 
   std::FILE* file_;
+  std::filesystem::path path_;  // as opened
 };
 
-bool IsOrdinaryFile(std::FILE* file) {
-  return ::GetFileType(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)))) == FILE_TYPE_DISK;
-}
+bool IsOrdinaryFile(std::FILE* file) { return ::GetFileType(HandleOf(file)) == FILE_TYPE_DISK; }
 
-// Why the last open failed, in Windows' own words and the user's language: the C library's text
-// for a file in use by another program would only say "Permission denied".
+// Why the last open failed, in Windows' own words: the C library's text for a file in use by
+// another program would only say "Permission denied".
 std::string OpenFailureReason(int error) {
-  wchar_t text[512];
-  const unsigned long code = _doserrno;
-  DWORD length = code == 0 ? 0
-                           : ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                              code, 0, text, std::size(text), nullptr);
-  while (length > 0 && (text[length - 1] == L'.' || std::iswspace(text[length - 1]))) --length;
-  if (length == 0) return SystemReason(error);
-  const std::u8string utf8 = std::filesystem::path(std::wstring_view(text, length)).u8string();
-  return std::string(utf8.begin(), utf8.end());
+  const std::string reason = SystemMessage(_doserrno);
+  return reason.empty() ? SystemReason(error) : reason;
 }
 
 }  // namespace
@@ -117,7 +160,7 @@ OpenedFile OpenExisting(const std::filesystem::path& path, FileAccess access) {
     return OpenedFile{nullptr, 0, {}, true};
   }
   std::setvbuf(file, nullptr, _IONBF, 0);
-  return OpenedFile{std::make_unique<DiskFile>(file), 0, {}, false};
+  return OpenedFile{std::make_unique<DiskFile>(file, AsOpened(path)), 0, {}, false};
 }
 
 }  // namespace tilewright::platform

@@ -32,6 +32,9 @@ constexpr FailureEntry kFailures[] = {
     {FailureKind::MapsOutOfShape, 1003,
      "The maps in memory no longer match the file's layout; nothing was written"},
     {FailureKind::OpenedForReading, 1004, "The file was opened for reading only; nothing was written"},
+    {FailureKind::ReplacedOrRemoved, 1005,
+     "The file was replaced or removed by another program since it was loaded; nothing was written. Load it "
+     "again"},
 };
 
 const FailureEntry& EntryFor(FailureKind kind) {

@@ -24,6 +24,7 @@ enum class FailureKind {
   NoFileHeld,
   MapsOutOfShape,
   OpenedForReading,
+  ReplacedOrRemoved,
 };
 
 // A failure keeps its kind, so callers decide by kind; the number and description are what the

@@ -4,53 +4,43 @@
 #include <stdexcept>
 #include <string>
 
-#include "savefile/improvements_bytes.h"
-
 namespace tilewright {
 
 void LoadedMaps::Loaded(const MapPlacement& placement) {
   placement_ = placement;
-  const std::size_t tiles = placement.MapCount * static_cast<std::size_t>(placement.TileCount);
-  improvements_.Resize(tiles);
-  improvementsOnDisk_.Resize(tiles);
-  copied_.assign(placement.MapCount, 0);
+  if (improvements_.size() < placement.MapCount) improvements_.resize(placement.MapCount);
+  for (std::size_t k = 0; k < placement.MapCount; ++k) {
+    improvements_[k].Loaded(image_.data() + placement.TilesOffset(k), static_cast<std::size_t>(placement.TileCount));
+  }
 }
 
 void LoadedMaps::Clear(bool keepMemory) {
   placement_ = MapPlacement{};
-  copied_.clear();
   if (keepMemory) {
     image_.Resize(0);
-    improvements_.Resize(0);
-    improvementsOnDisk_.Resize(0);
   } else {
     image_.Release();
-    improvements_.Release();
-    improvementsOnDisk_.Release();
-    copied_.shrink_to_fit();
+    improvements_.clear();
+    improvements_.shrink_to_fit();
   }
 }
 
-std::size_t LoadedMaps::FirstTileOf(std::size_t map) const {
+void LoadedMaps::RequireMap(std::size_t map) const {
   if (map >= placement_.MapCount) throw std::out_of_range("no map " + std::to_string(map));
-  return map * static_cast<std::size_t>(placement_.TileCount);
 }
 
 MapTiles LoadedMaps::Tiles(std::size_t map) {
-  const std::size_t first = FirstTileOf(map);
-  return MapTiles(MapTileStore{image_.data() + placement_.TilesOffset(map), improvements_.data() + first,
-                               improvementsOnDisk_.data() + first, &copied_[map],
-                               static_cast<std::size_t>(placement_.TileCount)});
+  RequireMap(map);
+  return MapTiles(improvements_[map]);
 }
 
 ConstMapTiles LoadedMaps::Tiles(std::size_t map) const {
-  const std::size_t first = FirstTileOf(map);
-  return ConstMapTiles(ConstMapTileStore{image_.data() + placement_.TilesOffset(map), improvements_.data() + first,
-                                         &copied_[map], static_cast<std::size_t>(placement_.TileCount)});
+  RequireMap(map);
+  return ConstMapTiles(improvements_[map]);
 }
 
 std::span<const std::uint8_t> LoadedMaps::OpaqueBlock(std::size_t map) const {
-  if (map >= placement_.MapCount) throw std::out_of_range("no map " + std::to_string(map));
+  RequireMap(map);
   return {image_.data() + placement_.MapOffset(map), static_cast<std::size_t>(kOpaqueBytesPerTile * placement_.TileCount)};
 }
 
@@ -63,37 +53,26 @@ void LoadedMaps::PutImprovements(std::int64_t from, std::int64_t to) {
     return past <= 0 ? 0 : std::min(tileCount, (past + kTileRecordSize - 1) / kTileRecordSize);
   };
   for (std::size_t k = 0; k < placement_.MapCount; ++k) {
-    if (copied_[k] == 0) continue;  // its records hold the present Improvements already
     const std::int64_t records = placement_.TilesOffset(k);
-    const std::int64_t first = firstTileFrom(from, records);
-    const std::int64_t end = firstTileFrom(to, records);
-    if (first >= end) continue;
-    const auto start = static_cast<std::size_t>(first);
-    PutIntoRecords(image_.data() + records + first * kTileRecordSize,
-                   improvements_.data() + k * static_cast<std::size_t>(tileCount) + start,
-                   static_cast<std::size_t>(end - first));
+    improvements_[k].PutPresent(static_cast<std::size_t>(firstTileFrom(from, records)),
+                                static_cast<std::size_t>(firstTileFrom(to, records)));
   }
 }
 
 void LoadedMaps::TakeImprovementsOut() {
-  const auto tileCount = static_cast<std::size_t>(placement_.TileCount);
-  for (std::size_t k = 0; k < placement_.MapCount; ++k) {
-    if (copied_[k] == 0) continue;
-    PutIntoRecords(image_.data() + placement_.TilesOffset(k), improvementsOnDisk_.data() + k * tileCount, tileCount);
-  }
+  for (std::size_t k = 0; k < placement_.MapCount; ++k) improvements_[k].TakePresentOut();
 }
 
 void LoadedMaps::Written() {
-  // The records hold the present Improvements now; the next change copies them out afresh.
-  std::fill(copied_.begin(), copied_.end(), 0);
+  for (std::size_t k = 0; k < placement_.MapCount; ++k) improvements_[k].Written();
 }
 
 std::vector<std::uint8_t> LoadedMaps::PresentImprovements() const {
   std::vector<std::uint8_t> present;
-  present.reserve(improvements_.size());
+  present.reserve(placement_.MapCount * static_cast<std::size_t>(placement_.TileCount));
   for (std::size_t k = 0; k < placement_.MapCount; ++k) {
-    const ConstMapTiles tiles = Tiles(k);
-    for (std::size_t g = 0; g < tiles.size(); ++g) present.push_back(tiles[g].Improvements);
+    const std::vector<std::uint8_t> values = improvements_[k].PresentValues();
+    present.insert(present.end(), values.begin(), values.end());
   }
   return present;
 }

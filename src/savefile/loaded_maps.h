@@ -6,15 +6,16 @@
 
 #include "savefile/byte_buffer.h"
 #include "savefile/map_data.h"
+#include "savefile/map_improvements.h"
 #include "savefile/save_layout.h"
 
 namespace tilewright {
 
 // The bytes of a loaded file from its start to the end of the last map, as this program last read
-// or wrote them, and the present Improvements of every tile beside them. The maps live in memory
-// once: a write-back puts the present Improvements into these bytes and writes from them. The
-// memory is kept from one load to the next, so that a new load reuses pages the system has
-// already handed out.
+// or wrote them, and each map's Improvements beside them. The maps live in memory once: a
+// write-back puts the present Improvements into these bytes and writes from them. The memory is
+// kept from one load to the next, so that a new load reuses pages the system has already handed
+// out.
 class LoadedMaps {
  public:
   // The buffer a load reads the file into.
@@ -27,7 +28,6 @@ class LoadedMaps {
   const MapPlacement& Placement() const { return placement_; }
   // The bytes as last read or written; while a write-back runs, with the Improvements put in.
   const ByteBuffer& OnDisk() const { return image_; }
-  std::size_t ImprovementsCount() const { return improvements_.size(); }
 
   MapTiles Tiles(std::size_t map);
   ConstMapTiles Tiles(std::size_t map) const;
@@ -44,16 +44,14 @@ class LoadedMaps {
   std::vector<std::uint8_t> PresentImprovements() const;
 
  private:
-  // The first of map `map`'s tiles, counted across all maps.
-  std::size_t FirstTileOf(std::size_t map) const;
+  // Throws std::out_of_range for a map the file does not have.
+  void RequireMap(std::size_t map) const;
 
   ByteBuffer image_;
   MapPlacement placement_;
-  ByteBuffer improvements_;
-  ByteBuffer improvementsOnDisk_;
-  // Per map: 1 once its present Improvements have been copied out of its records. Bytes, not
-  // std::vector<bool>, so that each map's views can point at its flag.
-  std::vector<std::uint8_t> copied_;
+  // One per map of the load, the first placement_.MapCount of them; those beyond are kept from
+  // earlier loads only for their memory.
+  std::vector<MapImprovements> improvements_;
 };
 
 }  // namespace tilewright

@@ -37,19 +37,29 @@ WriteOutcome SaveFile::WriteMaps() {
   const MapPlacement& placement = maps_.Placement();
   // The maps cannot change shape through this class; should that ever break, writing them
   // would spill over the next map or the bytes after the last one.
-  if (maps_.OnDisk().size() != static_cast<std::size_t>(placement.MapsEnd()) ||
-      maps_.ImprovementsCount() != placement.MapCount * TileCount()) {
+  if (maps_.OnDisk().size() != static_cast<std::size_t>(placement.MapsEnd())) {
     return WriteOutcome::Failed(MakeFailure(FailureKind::MapsOutOfShape));
   }
 
   // Writing maps loaded earlier over a file that another program has saved since would
-  // corrupt that newer save. Once the check has passed, the bytes hold the file as it stands
-  // with the present Improvements put in: every other byte written is the one just compared
-  // with the disk.
-  bool unchanged = false;
-  const IoStatus checked = guard_.CheckAndPutImprovements(*file_, maps_, unchanged);
-  if (!checked.IsOk()) return WriteOutcome::Failed(MakeFailure(FailureKind::ReadError, checked.Reason()));
-  if (!unchanged) return WriteOutcome::Failed(MakeFailure(FailureKind::ChangedOnDisk));
+  // corrupt that newer save. Each piece the check finds unchanged gets the present Improvements
+  // put in while it is in the processor's cache; once the whole check has passed, the bytes hold
+  // the file as it stands with the present Improvements put in: every other byte written is the
+  // one just compared with the disk.
+  std::optional<Failure> refused =
+      guard_.Check(*file_, maps_, [this](std::int64_t from, std::int64_t to) { maps_.PutImprovements(from, to); });
+  // The check read the file this program holds. If another program has since put a new file
+  // under its name, or removed it, the write would reach a file the user can no longer see:
+  // asked last, right before the write, so that as little time as can be is left for that.
+  if (!refused) {
+    const NameCheck named = file_->CheckStillNamed();
+    if (!named.Status.IsOk()) refused = MakeFailure(FailureKind::ReadError, named.Status.Reason());
+    else if (!named.StillNamed) refused = MakeFailure(FailureKind::ReplacedOrRemoved);
+  }
+  if (refused) {
+    maps_.TakeImprovementsOut();
+    return WriteOutcome::Failed(std::move(*refused));
+  }
 
   const std::span<const std::uint8_t> bytes = maps_.OnDisk().Span();
   const auto length = static_cast<std::size_t>(placement.WrittenLength());

@@ -34,14 +34,13 @@ std::int64_t MapPlacement::WrittenLength() const { return kMapBytesPerTile * Til
 
 std::int64_t MapPlacement::MapsEnd() const { return MapOffset(MapCount); }
 
-bool MapPlacement::IsImprovementsByte(std::int64_t offset, std::size_t& tile) const {
-  if (offset < FirstMapOffset || offset >= MapsEnd()) return false;
+std::optional<std::size_t> MapPlacement::ImprovementsTileAt(std::int64_t offset) const {
+  if (offset < FirstMapOffset || offset >= MapsEnd()) return std::nullopt;
   const std::int64_t fromFirst = offset - FirstMapOffset;
   const std::int64_t map = fromFirst / MapLength();
   const std::int64_t inTiles = fromFirst % MapLength() - kOpaqueBytesPerTile * TileCount;
-  if (inTiles < 0 || inTiles >= kTileRecordSize * TileCount || inTiles % kTileRecordSize != 1) return false;
-  tile = static_cast<std::size_t>(map * TileCount + inTiles / kTileRecordSize);
-  return true;
+  if (inTiles < 0 || inTiles >= kTileRecordSize * TileCount || inTiles % kTileRecordSize != 1) return std::nullopt;
+  return static_cast<std::size_t>(map * TileCount + inTiles / kTileRecordSize);
 }
 
 }  // namespace tilewright

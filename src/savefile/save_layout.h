@@ -53,9 +53,9 @@ struct MapPlacement {
   std::int64_t WrittenLength() const;
   // The first byte after the last map.
   std::int64_t MapsEnd() const;
-  // Whether the byte at `offset` is the Improvements byte of a tile; if so, which tile, counted
-  // across all maps (map k's tile g is k * TileCount + g).
-  bool IsImprovementsByte(std::int64_t offset, std::size_t& tile) const;
+  // The tile whose Improvements byte lies at `offset`, counted across all maps (map k's tile g is
+  // k * TileCount + g); nothing when the byte there is no Improvements byte.
+  std::optional<std::size_t> ImprovementsTileAt(std::int64_t offset) const;
 };
 
 }  // namespace tilewright

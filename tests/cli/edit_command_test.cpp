@@ -313,6 +313,7 @@ class SavedMeanwhileOpener final : public FileOpener {
       return real_->WriteAt(offset, from);
     }
     IoStatus Flush() override { return real_->Flush(); }
+    NameCheck CheckStillNamed() override { return real_->CheckStillNamed(); }
 
    private:
     std::unique_ptr<ByteFile> real_;

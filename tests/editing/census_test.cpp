@@ -64,7 +64,7 @@ TEST(CensusTest, EachMapIsCountedOnItsOwn) {
   EXPECT_EQ(first.Holding[5], 3u);  // Railroad
   EXPECT_EQ(second.Terrain[1], 0u);
   EXPECT_EQ(second.Terrain[9], 3u);
-  EXPECT_EQ(second.Holding, (std::array<std::size_t, kApplyRows>{}));
+  EXPECT_EQ(second.Holding, (std::array<std::size_t, kApplyRowCount>{}));
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ TEST(ImprovementRowsTest, RowsDependOnTheNumberOfMaps) {
     EXPECT_EQ(ApplyRowTexts(maps), withTransporter) << maps;
     EXPECT_EQ(ImproveRowTexts(maps), Joined(kTerrains, withTransporter)) << maps;
   }
+  EXPECT_EQ(AllApplyRows(), withTransporter);
+  EXPECT_EQ(AllImproveRows(), Joined(kTerrains, withTransporter));
 }
 
 TEST(ImprovementRowsTest, EachApplyRowStandsForItsBits) {

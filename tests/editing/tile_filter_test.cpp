@@ -1,3 +1,5 @@
+// The tile filter against expectations spelled out here, from what each row of the lists stands
+// for, never from the program's own row table: a wrong entry in that table must fail these tests.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -65,81 +67,147 @@ TEST(TileMatchesTest, PicksTilesByTerrainAndImprovements) {
   }
 }
 
-}  // namespace
-}  // namespace tilewright
+// What a row of lstImprove picks, written out: rows 0 to 10 the tiles whose byte 0 holds that
+// terrain in its low four bits, rows 11 to 21 the tiles that hold every one of the row's bits.
+struct RowMeaning {
+  int Row;
+  int Terrain;        // -1: the row is no terrain
+  std::uint8_t Bits;  // 0: the row names no bits
 
-namespace tilewright {
-namespace {
+  bool Picks(std::uint8_t byte0, std::uint8_t improvements) const {
+    if (Terrain >= 0) return (byte0 & 0x0F) == Terrain;
+    return Bits != 0 && (improvements & Bits) == Bits;
+  }
+};
 
-// The table is a faster form of the rule: it must give what the rule gives for every byte 0
-// and every Improvements value.
-TEST(ImprovementsChangeTest, AgreesWithTheRuleOnEveryTile) {
-  const std::vector<int> filters[] = {
-      {}, {2}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {13, 19}, {4, 15, 16, 20, 21}, {19, 13}, {3, 22, 21}, {11, 18},
-      {19, 19, 20, 20, 21, 21}, {25}, {12, 30, 19}, {20, 5}, {-3, 14},
-  };
-  const std::uint8_t mask = 0x5A;
-  for (const auto& entries : filters) {
-    for (const AddOrRemove choice : {AddOrRemove::Add, AddOrRemove::Remove}) {
-      const ImprovementsChange change(entries, mask, choice);
-      for (int first = 0; first < 256; ++first) {
-        for (int value = 0; value < 256; ++value) {
-          const TileRecord tile{static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(value), {7, 7, 7, 7}};
-          const int changed = choice == AddOrRemove::Add ? (value | mask) : (value & ~mask);
-          const int expected = TileMatches(entries, tile) ? changed : value;
-          ASSERT_EQ(change(tile.Terrain, tile.Improvements), expected)
-              << ::testing::PrintToString(entries) << " byte 0 " << first << " improvements " << value;
-        }
+const RowMeaning kRowMeanings[] = {
+    {0, 0, 0},  {1, 1, 0},  {2, 2, 0},  {3, 3, 0},   {4, 4, 0},   {5, 5, 0},
+    {6, 6, 0},  {7, 7, 0},  {8, 8, 0},  {9, 9, 0},   {10, 10, 0},                 // Desert to Ocean
+    {11, -1, 0x01}, {12, -1, 0x02}, {13, -1, 0x04}, {14, -1, 0x08},               // Unit, City, Irrigation, Mining
+    {15, -1, 0x10}, {16, -1, 0x20}, {17, -1, 0x40}, {18, -1, 0x80},               // Road, Railroad, Fortress, Pollution
+    {19, -1, 0x0C}, {20, -1, 0x42}, {21, -1, 0x82},                               // Farmland, Airbase, Transporter
+    {-1, -1, 0},    {22, -1, 0},    {40, -1, 0},                                  // no such row: nothing
+};
+
+// Every pairing of byte 0 and Improvements, one tile each: tile v has byte 0 of v / 256 and
+// Improvements of v % 256; the other bytes are random.
+std::vector<std::uint8_t> EveryTile() {
+  std::mt19937 random(5);
+  std::vector<std::uint8_t> records(256 * 256 * 6);
+  for (std::uint8_t& byte : records) byte = static_cast<std::uint8_t>(random());
+  for (std::size_t v = 0; v < 256 * 256; ++v) {
+    records[v * 6] = static_cast<std::uint8_t>(v / 256);
+    records[v * 6 + 1] = static_cast<std::uint8_t>(v % 256);
+  }
+  return records;
+}
+
+// The picking rule has one source and is used one tile at a time (the filter, the preview and the
+// census) and sixteen at a time (Apply): every form must pick what each row stands for, for every
+// byte 0 and every Improvements value.
+TEST(ImprovementsChangeTest, EachRowPicksWhatItStandsForOnEveryTileEveryWay) {
+  const std::vector<std::uint8_t> records = EveryTile();
+  constexpr std::size_t kTiles = 256 * 256;
+  for (const RowMeaning& row : kRowMeanings) {
+    for (const auto& [choice, mask] : {std::pair{AddOrRemove::Add, 0x5A}, std::pair{AddOrRemove::Remove, 0xC3}}) {
+      const ImprovementsChange change({row.Row}, static_cast<std::uint8_t>(mask), choice);
+      std::vector<std::uint8_t> next(kTiles);
+      std::vector<std::uint8_t> kept(kTiles);
+      const std::size_t changed = change.ApplyTo(TileBlock{records.data(), nullptr, next.data(), kept.data(), kTiles});
+      // Once a map has been changed, the present values lie beside the records, whose byte 1 then
+      // holds what is on disk.
+      std::vector<std::uint8_t> onDisk = records;
+      std::vector<std::uint8_t> beside(kTiles);
+      for (std::size_t v = 0; v < kTiles; ++v) {
+        beside[v] = records[v * 6 + 1];
+        onDisk[v * 6 + 1] ^= 0xA5;
       }
+      std::vector<std::uint8_t> nextBeside(kTiles);
+      const std::size_t changedBeside =
+          change.ApplyTo(TileBlock{onDisk.data(), beside.data(), nextBeside.data(), nullptr, kTiles});
+
+      std::size_t expectedChanged = 0;
+      for (std::size_t v = 0; v < kTiles; ++v) {
+        const auto byte0 = static_cast<std::uint8_t>(v / 256);
+        const auto improvements = static_cast<std::uint8_t>(v % 256);
+        const bool picked = row.Picks(byte0, improvements);
+        const int after = !picked ? improvements
+                          : choice == AddOrRemove::Add ? (improvements | mask)
+                                                       : (improvements & ~mask);
+        expectedChanged += after != improvements;
+        const auto where = [&] {
+          return "row " + std::to_string(row.Row) + ", byte 0 " + std::to_string(byte0) + ", Improvements " +
+                 std::to_string(improvements);
+        };
+        ASSERT_EQ(TileMatches({row.Row}, Tile(byte0, improvements)), picked) << where();
+        ASSERT_EQ(change(byte0, improvements), after) << where();
+        ASSERT_EQ(next[v], after) << where() << ", many at a time";
+        ASSERT_EQ(kept[v], improvements) << where() << ", kept";
+        ASSERT_EQ(nextBeside[v], after) << where() << ", many at a time, present values beside the records";
+      }
+      EXPECT_EQ(changed, expectedChanged) << "row " << row.Row;
+      EXPECT_EQ(changedBeside, expectedChanged) << "row " << row.Row;
     }
   }
 }
 
-// Whole maps are changed sixteen tiles at a time where the processor allows: every tile must end
-// as the rule says, whether its present value comes from its record or from beside it, and
-// whatever the number of tiles left over.
-TEST(ImprovementsChangeTest, ChangesABlockOfTilesAsTheRuleChangesEachTile) {
-  const std::vector<int> filters[] = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {13, 19}, {4, 15, 16, 20, 21},
-                                      {19, 19, 20, 20, 21, 21}, {3, 22, 21}, {}};
-  constexpr std::size_t kTiles = 16 * 5 + 7;
-  std::mt19937 random(7);
-  std::vector<std::uint8_t> records(kTiles * 6);
-  for (std::uint8_t& byte : records) byte = static_cast<std::uint8_t>(random());
-  std::vector<std::uint8_t> beside(kTiles);
-  for (std::uint8_t& byte : beside) byte = static_cast<std::uint8_t>(random());
-  const std::vector<std::uint8_t> recordsBefore = records;
-
-  for (const auto& entries : filters) {
-    for (const AddOrRemove choice : {AddOrRemove::Add, AddOrRemove::Remove}) {
-      for (const bool presentInRecords : {true, false}) {
-        const std::uint8_t mask = 0x96;
-        std::vector<std::uint8_t> next(kTiles, 0xEE);
-        std::vector<std::uint8_t> kept(kTiles, 0xEE);
-        const TileBlock block{records.data(), presentInRecords ? nullptr : beside.data(), next.data(),
-                              presentInRecords ? kept.data() : nullptr, kTiles};
-        const std::size_t changed = ImprovementsChange(entries, mask, choice).ApplyTo(block);
-
-        std::size_t expectedChanged = 0;
-        for (std::size_t g = 0; g < kTiles; ++g) {
-          const std::uint8_t* record = &records[g * 6];
-          const std::uint8_t present = presentInRecords ? record[1] : beside[g];
-          const TileRecord tile{record[0], present, {record[2], record[3], record[4], record[5]}};
-          const int added = choice == AddOrRemove::Add ? (present | mask) : (present & ~mask);
-          const int expected = TileMatches(entries, tile) ? added : present;
-          ASSERT_EQ(next[g], expected) << ::testing::PrintToString(entries) << " tile " << g;
-          expectedChanged += expected != present;
-          if (presentInRecords) {
-            ASSERT_EQ(kept[g], record[1]) << "tile " << g;
-          }
-        }
-        EXPECT_EQ(changed, expectedChanged) << ::testing::PrintToString(entries);
-        if (!presentInRecords) {
-          EXPECT_EQ(kept, std::vector<std::uint8_t>(kTiles, 0xEE)) << "nothing kept";
+// Lists of several rows, changed many tiles at a time: a tile is picked when one of the rows the
+// scan examines picks it. `Examined` spells out those rows. The block ends 7 tiles after a
+// multiple of 16, so that the last tiles go one at a time.
+TEST(ImprovementsChangeTest, AListPicksWhatTheRowsItExaminesPick) {
+  struct Case {
+    std::vector<int> Entries;
+    std::vector<int> Examined;
+  };
+  const Case cases[] = {
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {{13, 19}, {13, 19}},
+      {{4, 15, 16, 20, 21}, {4, 15, 16, 20, 21}},
+      {{2, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, {2, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
+      {{19, 19, 20, 20, 21, 21}, {19, 20, 21}},
+      {{3, 22, 21}, {3}},   // the scan ends at a row past the last
+      {{19, 13}, {19}},     // not ascending: the second pass has no test for 13
+      {{-3, 14}, {14}},
+      {{}, {}},
+  };
+  const std::vector<std::uint8_t> records = EveryTile();
+  constexpr std::size_t kTiles = 256 * 256 - 9;
+  const std::uint8_t mask = 0x96;
+  for (const Case& c : cases) {
+    const auto picked = [&](std::uint8_t byte0, std::uint8_t improvements) {
+      for (const RowMeaning& row : kRowMeanings) {
+        for (int examined : c.Examined) {
+          if (row.Row == examined && row.Picks(byte0, improvements)) return true;
         }
       }
+      return false;
+    };
+    const ImprovementsChange change(c.Entries, mask, AddOrRemove::Remove);
+    std::vector<std::uint8_t> next(kTiles);
+    std::vector<std::uint8_t> kept(kTiles);
+    change.ApplyTo(TileBlock{records.data(), nullptr, next.data(), kept.data(), kTiles});
+    // The present values beside the records, whose byte 1 holds something else.
+    std::vector<std::uint8_t> onDisk = records;
+    std::vector<std::uint8_t> beside(kTiles);
+    for (std::size_t v = 0; v < kTiles; ++v) {
+      beside[v] = records[v * 6 + 1];
+      onDisk[v * 6 + 1] ^= 0x3C;
+    }
+    std::vector<std::uint8_t> nextBeside(kTiles);
+    change.ApplyTo(TileBlock{onDisk.data(), beside.data(), nextBeside.data(), nullptr, kTiles});
+    for (std::size_t v = 0; v < kTiles; ++v) {
+      const auto byte0 = static_cast<std::uint8_t>(v / 256);
+      const auto improvements = static_cast<std::uint8_t>(v % 256);
+      const int after = picked(byte0, improvements) ? (improvements & ~mask) : improvements;
+      const auto where = [&] {
+        return ::testing::PrintToString(c.Entries) + " byte 0 " + std::to_string(byte0) + " Improvements " +
+               std::to_string(improvements);
+      };
+      ASSERT_EQ(next[v], after) << where();
+      ASSERT_EQ(kept[v], improvements) << where();
+      ASSERT_EQ(nextBeside[v], after) << where() << ", present values beside the records";
     }
   }
-  EXPECT_EQ(records, recordsBefore) << "the records are only read";
 }
 
 }  // namespace

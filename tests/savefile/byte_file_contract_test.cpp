@@ -10,6 +10,7 @@
 #endif
 
 #include "savefile/disk_file.h"
+#include "support/another_program.h"
 #include "support/memory_file.h"
 #include "support/save_builder.h"
 #include "support/temp_dir.h"
@@ -23,6 +24,7 @@ using Bytes = std::vector<std::uint8_t>;
 class DiskFiles {
  public:
   std::unique_ptr<ByteFile> Open(const Bytes& bytes, FileAccess access = FileAccess::ReadWrite) {
+    std::filesystem::create_directories(Path().parent_path());
     testing::WriteBytes(Path(), bytes);
     OpenResult opened = DiskFileOpener()->Open(Path(), access);
     EXPECT_FALSE(opened.Problem.has_value());
@@ -31,9 +33,17 @@ class DiskFiles {
   Bytes Holds() const { return testing::ReadBytes(Path()); }
   OpenResult OpenMissing() { return DiskFileOpener()->Open(dir_ / "missing.sav", FileAccess::ReadWrite); }
   bool MissingWasCreated() const { return std::filesystem::exists(dir_ / "missing.sav"); }
+  // The one way to do it that every system allows while the file is held open.
+  void PutAnotherFileUnderItsName(const Bytes& bytes) {
+    for (const testing::TakeName& way : testing::WaysToTakeAName()) {
+      if (std::string_view(way.Name) == "folder_moved_away_and_a_new_file_put_in_its_place") {
+        ASSERT_TRUE(way.Act(Path(), bytes).Done);
+      }
+    }
+  }
 
  private:
-  std::filesystem::path Path() const { return dir_ / "file.sav"; }
+  std::filesystem::path Path() const { return dir_ / "folder" / "file.sav"; }
   testing::TempDir dir_;
 };
 
@@ -46,6 +56,7 @@ class MemoryFiles {
   Bytes Holds() const { return *bytes_; }
   OpenResult OpenMissing() { return opener_.Open("missing.sav", FileAccess::ReadWrite); }
   bool MissingWasCreated() { return opener_.Open("missing.sav", FileAccess::ReadOnly).File != nullptr; }
+  void PutAnotherFileUnderItsName(const Bytes& bytes) { opener_.Put("file.sav", bytes); }
 
  private:
   testing::MemoryOpener opener_;
@@ -107,6 +118,18 @@ TYPED_TEST(ByteFileContractTest, OpenedForReadingItReadsButWritesNothing) {
   EXPECT_FALSE(written.IsEndOfFile());
   EXPECT_FALSE(written.Reason().empty());
   EXPECT_EQ(this->files_.Holds(), (Bytes{1, 2, 3}));
+}
+
+TYPED_TEST(ByteFileContractTest, IsNamedByItsPathUntilAnotherFileTakesTheName) {
+  const auto file = this->files_.Open({1, 2, 3});
+  const NameCheck named = file->CheckStillNamed();
+  ASSERT_TRUE(named.Status.IsOk());
+  EXPECT_TRUE(named.StillNamed);
+
+  this->files_.PutAnotherFileUnderItsName({1, 2, 3});
+  const NameCheck taken = file->CheckStillNamed();
+  ASSERT_TRUE(taken.Status.IsOk());
+  EXPECT_FALSE(taken.StillNamed) << "the same bytes in another file are another file";
 }
 
 TYPED_TEST(ByteFileContractTest, AMissingFileIsNotFoundAndNotCreated) {

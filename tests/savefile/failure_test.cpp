@@ -9,7 +9,7 @@ namespace {
 
 TEST(FailureTest, EveryKindHasItsOwnNumberAndASentence) {
   std::set<int> numbers;
-  for (int k = 0; k <= static_cast<int>(FailureKind::OpenedForReading); ++k) {
+  for (int k = 0; k <= static_cast<int>(FailureKind::ReplacedOrRemoved); ++k) {
     const Failure failure = MakeFailure(static_cast<FailureKind>(k));
     EXPECT_TRUE(numbers.insert(failure.Number).second) << "number " << failure.Number << " used twice";
     EXPECT_EQ(failure.Description.back(), '.');

@@ -16,14 +16,31 @@ using testing::SaveOnDisk;
 using testing::SaveShape;
 using Bytes = std::vector<std::uint8_t>;
 
-// Flips some bits of every tile's Improvements in memory and in `expected` alike.
+// Flips some bits of every tile's Improvements in memory and in `expected` alike. Maps are
+// changed both ways there are: the even ones all at once, as Apply does, the odd ones tile by
+// tile.
 void EditEveryTile(SaveFile& save, const BuiltSave& built, Bytes& expected, std::uint8_t salt = 0x5A) {
   for (std::size_t k = 0; k < save.MapCount(); ++k) {
+    const auto expect = [&](std::size_t g, std::uint8_t value) {
+      expected[built.ImprovementsOffset(static_cast<std::int64_t>(k), static_cast<std::int64_t>(g))] = value;
+    };
     const MapTiles tiles = save.Tiles(k);
-    for (std::size_t g = 0; g < tiles.size(); ++g) {
-      const auto changed = static_cast<std::uint8_t>(tiles[g].Improvements ^ (salt + g));
-      tiles.SetImprovements(g, changed);
-      expected[built.ImprovementsOffset(static_cast<std::int64_t>(k), static_cast<std::int64_t>(g))] = changed;
+    if (k % 2 == 0) {
+      tiles.ChangeImprovements([&](const TileBlock& block) {
+        for (std::size_t g = 0; g < block.Count; ++g) {
+          const std::uint8_t present = block.Present != nullptr ? block.Present[g] : block.Records[g * 6 + 1];
+          if (block.Kept != nullptr) block.Kept[g] = present;
+          block.Next[g] = static_cast<std::uint8_t>(present ^ (salt + g));
+          expect(g, block.Next[g]);
+        }
+        return block.Count;
+      });
+    } else {
+      for (std::size_t g = 0; g < tiles.size(); ++g) {
+        const auto changed = static_cast<std::uint8_t>(tiles[g].Improvements ^ (salt + g));
+        tiles.SetImprovements(g, changed);
+        expect(g, changed);
+      }
     }
   }
 }
@@ -66,157 +83,163 @@ INSTANTIATE_TEST_SUITE_P(EveryVersion, RoundTripTest,
                                            // whose ends fall inside the tile records.
                                            SaveShape{.Version = 49, .Count = 3, .TileCount = 30001, .ExtraMaps = 1}));
 
-// Another program's save, made between this program's load and its write-back.
-struct ForeignChange {
-  const char* Name;
-  std::function<void(Bytes&, const BuiltSave&)> Apply;
-};
-
 const SaveShape kTwoMaps{.Version = 49, .Count = 2, .TileCount = 6, .ExtraMaps = 1, .BytesAfter = 9};
+// Large enough that the file is read back in several pieces, whose ends fall inside tile records.
+const SaveShape kLargest{.Version = 50, .Count = 1, .TileCount = 32767, .ExtraMaps = 3, .BytesAfter = 5};
 
-const ForeignChange kForeignChanges[] = {
-    {"prefix", [](Bytes& b, const BuiltSave&) { b[100] ^= 1; }},
-    {"version_word", [](Bytes& b, const BuiltSave&) { b[10] ^= 1; }},
-    {"opaque_block", [](Bytes& b, const BuiltSave& s) { b[s.MapOffset(1) + 3] ^= 1; }},
-    {"tile_terrain", [](Bytes& b, const BuiltSave& s) { b[s.TileOffset(0, 5)] ^= 1; }},
-    {"tile_improvements", [](Bytes& b, const BuiltSave& s) { b[s.ImprovementsOffset(1, 0)] ^= 1; }},
-    {"tile_last_byte", [](Bytes& b, const BuiltSave& s) { b[s.TileOffset(1, 5) + 5] ^= 1; }},
-    {"trailer", [](Bytes& b, const BuiltSave& s) { b[s.MapOffset(1) - 1] ^= 1; }},
-    {"longer", [](Bytes& b, const BuiltSave&) { b.push_back(0); }},
-    {"shorter", [](Bytes& b, const BuiltSave&) { b.pop_back(); }},
-    {"cut_inside_maps", [](Bytes& b, const BuiltSave& s) { b.resize(s.MapOffset(1) + 4); }},
-};
-
-class ForeignChangeTest : public ::testing::TestWithParam<ForeignChange> {};
-
-TEST_P(ForeignChangeTest, FileChangedByAnotherProgramIsNotWritten) {
-  const SaveOnDisk file(kTwoMaps);
-  SaveFile save;
-  Load(save, file);
-  Bytes unused = file.Original();
-  EditEveryTile(save, file.Built(), unused);
-
-  Bytes newer = file.Original();
-  GetParam().Apply(newer, file.Built());
-  file.Overwrite(newer);
-
-  const WriteOutcome outcome = save.WriteMaps();
-  ASSERT_FALSE(outcome.Succeeded());
-  EXPECT_EQ(outcome.Problem->Kind, FailureKind::ChangedOnDisk);
-  EXPECT_NE(outcome.Problem->Description.find("changed by another program"), std::string::npos);
-  EXPECT_EQ(file.OnDisk(), newer);
-  EXPECT_TRUE(save.IsHeld());
-}
-
-INSTANTIATE_TEST_SUITE_P(AnyByteUpToTheLastMap, ForeignChangeTest, ::testing::ValuesIn(kForeignChanges),
-                         testing::ByName());
-
-// Two maps loaded through a file that fails on cue, with every tile's Improvements edited.
+// A file loaded through a file that fails on cue, with every tile's Improvements edited.
 struct EditedThroughFaultyFile {
-  EditedThroughFaultyFile() {
+  explicit EditedThroughFaultyFile(const SaveShape& shape = kTwoMaps) : file(shape) {
     Load(save, file);
     EditEveryTile(save, file.Built(), meant);
   }
-  // Lets every later write and flush through again.
+  // Lets every later read, write and flush through again.
   void Mend() const {
     plan->WritableBytes = std::numeric_limits<std::int64_t>::max();
+    plan->ReadableBytes = std::numeric_limits<std::int64_t>::max();
     plan->FailFlush = false;
+    plan->FailReads = false;
+    plan->FailLength = false;
+  }
+  // Makes the next write-back fail inside the first map's tiles, after three of them, so that it
+  // reaches the disk in part.
+  void FailNextWriteInPart() const {
+    const BuiltSave& built = file.Built();
+    plan->WritableBytes = plan->BytesWritten + built.TileOffset(0, 3) - built.MapOffset(0);
   }
 
-  const SaveOnDisk file{kTwoMaps};
+  const SaveOnDisk file;
   const std::shared_ptr<testing::FaultPlan> plan = std::make_shared<testing::FaultPlan>();
   SaveFile save{std::make_shared<testing::FaultyOpener>(plan)};
   Bytes meant = file.Original();  // the file as the edit means it to be
 };
 
-// The check goes through a large file piece by piece, putting the present Improvements into each
-// piece it has found unchanged. A change found after other pieces must leave nothing of that
-// behind: once the other program's change is undone, the next write-back succeeds. The change is
-// put near either end, so that some pieces are checked before it whichever way the check goes.
-struct ChangedByte {
-  const char* Name;
-  std::function<std::int64_t(const BuiltSave&)> Offset;
+// What this program did to the file between its load and another program's save.
+enum class Before {
+  Nothing,
+  AFailedWrite,           // a write-back that stopped inside the first map's tiles
+  AFailedFlush,           // a write-back whose bytes were written but not flushed
+  AFailedThenAGoodWrite,  // a failed write-back, then one of other values that succeeded
 };
 
-class ChangeInALargeFileTest : public ::testing::TestWithParam<ChangedByte> {};
-
-TEST_P(ChangeInALargeFileTest, LeavesThePiecesCheckedBeforeItAsOnDisk) {
-  const SaveOnDisk file(SaveShape{.Version = 50, .Count = 1, .TileCount = 32767, .ExtraMaps = 3, .BytesAfter = 5});
-  SaveFile save;
-  Load(save, file);
-  Bytes expected = file.Original();
-  EditEveryTile(save, file.Built(), expected);
-
-  Bytes newer = file.Original();
-  newer[static_cast<std::size_t>(GetParam().Offset(file.Built()))] ^= 0x40;
-  file.Overwrite(newer);
-  const WriteOutcome refused = save.WriteMaps();
-  ASSERT_FALSE(refused.Succeeded());
-  EXPECT_EQ(refused.Problem->Kind, FailureKind::ChangedOnDisk);
-  EXPECT_EQ(file.OnDisk(), newer);
-
-  file.Overwrite(file.Original());
-  ASSERT_TRUE(save.WriteMaps().Succeeded());
-  EXPECT_EQ(file.OnDisk(), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    NearEitherEnd, ChangeInALargeFileTest,
-    ::testing::Values(ChangedByte{"prefix", [](const BuiltSave&) { return std::int64_t{200}; }},
-                      ChangedByte{"first_map", [](const BuiltSave& s) { return s.TileOffset(0, 5); }},
-                      ChangedByte{"last_map", [](const BuiltSave& s) { return s.TileOffset(3, 32000); }}),
-    testing::ByName());
-
-// A write that failed part way leaves some Improvements as they were and some as that write
-// meant them. That is no reason to let any other change through.
-struct ChangeAfterFailedWrite {
+// Another program's save, made between this program's load (or last write-back) and its next
+// write-back. `failedMeant` is the file as the failed write-back meant it, if there was one.
+struct ForeignChange {
   const char* Name;
-  std::function<void(Bytes& onDisk, const Bytes& meant, const BuiltSave&)> Apply;
+  SaveShape Shape;
+  Before History;
+  std::function<void(Bytes& onDisk, const Bytes& failedMeant, const BuiltSave&)> Apply;
 };
 
-class ChangeAfterFailedWriteTest : public ::testing::TestWithParam<ChangeAfterFailedWrite> {};
+class ForeignChangeTest : public ::testing::TestWithParam<ForeignChange> {};
 
-TEST_P(ChangeAfterFailedWriteTest, IsStillRefused) {
-  EditedThroughFaultyFile edit;
-  // The write stops inside the first map's tiles: some of them have their new Improvements.
-  edit.plan->WritableBytes = 7 * 6 + 6 * 3;
-  ASSERT_FALSE(edit.save.WriteMaps().Succeeded());
-  Bytes newer = edit.file.OnDisk();
-  ASSERT_NE(newer, edit.file.Original()) << "the failed write should have reached the disk in part";
-  GetParam().Apply(newer, edit.meant, edit.file.Built());
+TEST_P(ForeignChangeTest, IsRefusedAndKeptAndNothingOfTheRefusalStaysBehind) {
+  const ForeignChange& change = GetParam();
+  EditedThroughFaultyFile edit(change.Shape);
+  const BuiltSave& built = edit.file.Built();
+  const Bytes failedMeant = edit.meant;
+  if (change.History == Before::AFailedWrite || change.History == Before::AFailedThenAGoodWrite) {
+    edit.FailNextWriteInPart();
+    ASSERT_FALSE(edit.save.WriteMaps().Succeeded());
+    ASSERT_NE(edit.file.OnDisk(), edit.file.Original()) << "the failed write should have reached the disk in part";
+    edit.Mend();
+  }
+  if (change.History == Before::AFailedFlush) {
+    edit.plan->FailFlush = true;
+    ASSERT_FALSE(edit.save.WriteMaps().Succeeded());
+    edit.Mend();
+  }
+  if (change.History == Before::AFailedThenAGoodWrite) {
+    EditEveryTile(edit.save, built, edit.meant, 0x33);
+    ASSERT_TRUE(edit.save.WriteMaps().Succeeded());
+    ASSERT_EQ(edit.file.OnDisk(), edit.meant);
+  }
+
+  const Bytes before = edit.file.OnDisk();
+  Bytes newer = before;
+  change.Apply(newer, failedMeant, built);
+  ASSERT_NE(newer, before) << "the case changes nothing";
   edit.file.Overwrite(newer);
 
-  edit.Mend();
-  const WriteOutcome outcome = edit.save.WriteMaps();
-  ASSERT_FALSE(outcome.Succeeded());
-  EXPECT_EQ(outcome.Problem->Kind, FailureKind::ChangedOnDisk);
+  const WriteOutcome refused = edit.save.WriteMaps();
+  ASSERT_FALSE(refused.Succeeded());
+  EXPECT_EQ(refused.Problem->Number, 1001);
+  EXPECT_EQ(refused.Problem->Description,
+            "The file was changed by another program since it was loaded; nothing was written. Load it again to "
+            "edit its current contents.");
   EXPECT_EQ(edit.file.OnDisk(), newer);
+  EXPECT_TRUE(edit.save.IsHeld());
+
+  // Once the other program's change is undone, the next write-back writes the edit: the refused
+  // one left nothing behind that would pass for the file on disk.
+  edit.file.Overwrite(before);
+  ASSERT_TRUE(edit.save.WriteMaps().Succeeded());
+  EXPECT_EQ(edit.file.OnDisk(), edit.meant);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AnyOtherChange, ChangeAfterFailedWriteTest,
-    ::testing::Values(
-        ChangeAfterFailedWrite{"prefix", [](Bytes& b, const Bytes&, const BuiltSave&) { b[200] ^= 1; }},
-        ChangeAfterFailedWrite{"terrain_of_a_tile_written",
-                               [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.TileOffset(0, 1)] ^= 1; }},
-        ChangeAfterFailedWrite{"opaque_block_of_a_map_not_reached",
-                               [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.MapOffset(1) + 1] ^= 1; }},
-        ChangeAfterFailedWrite{"improvements_no_write_meant",
-                               [](Bytes& b, const Bytes& meant, const BuiltSave& s) {
-                                 // Neither the value it had nor the one the failed write meant.
-                                 const auto at = s.ImprovementsOffset(0, 1);
-                                 std::uint8_t other = 0;
-                                 while (other == s.Bytes[at] || other == meant[at]) ++other;
-                                 b[at] = other;
-                               }},
-        ChangeAfterFailedWrite{"improvements_meant_for_another_tile",
-                               [](Bytes& b, const Bytes& meant, const BuiltSave& s) {
-                                 // Tile 4 of map 1 gets what the failed write meant for tile 5.
-                                 const auto at = s.ImprovementsOffset(1, 4);
-                                 b[at] = meant[s.ImprovementsOffset(1, 5)];
-                               }},
-        ChangeAfterFailedWrite{"longer", [](Bytes& b, const Bytes&, const BuiltSave&) { b.push_back(1); }}),
-    testing::ByName());
+// The Improvements byte of tile 1 of map 0 with a value that is neither the one on disk nor the
+// one the failed write meant.
+void ImprovementsNoWriteMeant(Bytes& b, const Bytes& meant, const BuiltSave& s) {
+  const auto at = static_cast<std::size_t>(s.ImprovementsOffset(0, 1));
+  std::uint8_t other = 0;
+  while (other == b[at] || other == meant[at] || other == s.Bytes[at]) ++other;
+  b[at] = other;
+}
+
+const ForeignChange kForeignChanges[] = {
+    {"prefix", kTwoMaps, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave&) { b[100] ^= 1; }},
+    {"version_word", kTwoMaps, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave&) { b[10] ^= 1; }},
+    {"opaque_block", kTwoMaps, Before::Nothing,
+     [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.MapOffset(1) + 3] ^= 1; }},
+    {"tile_terrain", kTwoMaps, Before::Nothing,
+     [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.TileOffset(0, 5)] ^= 1; }},
+    {"tile_improvements", kTwoMaps, Before::Nothing,
+     [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.ImprovementsOffset(1, 0)] ^= 1; }},
+    {"tile_last_byte", kTwoMaps, Before::Nothing,
+     [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.TileOffset(1, 5) + 5] ^= 1; }},
+    {"trailer", kTwoMaps, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.MapOffset(1) - 1] ^= 1; }},
+    {"longer", kTwoMaps, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave&) { b.push_back(0); }},
+    {"shorter", kTwoMaps, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave&) { b.pop_back(); }},
+    {"cut_inside_maps", kTwoMaps, Before::Nothing,
+     [](Bytes& b, const Bytes&, const BuiltSave& s) { b.resize(s.MapOffset(1) + 4); }},
+    // The file is read back piece by piece, and each piece found unchanged gets the present
+    // Improvements put in. A change near either end is found after some other pieces, whichever
+    // way the check goes.
+    {"large_file_prefix", kLargest, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave&) { b[200] ^= 0x40; }},
+    {"large_file_first_map", kLargest, Before::Nothing,
+     [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.TileOffset(0, 5)] ^= 0x40; }},
+    {"large_file_last_map", kLargest, Before::Nothing,
+     [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.TileOffset(3, 32000)] ^= 0x40; }},
+    // A write that failed part way leaves some Improvements as they were and some as that write
+    // meant them. That is no reason to let any other change through.
+    {"after_failed_write_prefix", kTwoMaps, Before::AFailedWrite,
+     [](Bytes& b, const Bytes&, const BuiltSave&) { b[200] ^= 1; }},
+    {"after_failed_write_terrain_of_a_tile_written", kTwoMaps, Before::AFailedWrite,
+     [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.TileOffset(0, 1)] ^= 1; }},
+    {"after_failed_write_opaque_block_of_a_map_not_reached", kTwoMaps, Before::AFailedWrite,
+     [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.MapOffset(1) + 1] ^= 1; }},
+    {"after_failed_write_improvements_no_write_meant", kTwoMaps, Before::AFailedWrite, ImprovementsNoWriteMeant},
+    {"after_failed_write_improvements_meant_for_another_tile", kTwoMaps, Before::AFailedWrite,
+     [](Bytes& b, const Bytes& meant, const BuiltSave& s) {
+       // Tile 4 of map 1 gets what the failed write meant for tile 5.
+       b[s.ImprovementsOffset(1, 4)] = meant[s.ImprovementsOffset(1, 5)];
+     }},
+    {"after_failed_write_longer", kTwoMaps, Before::AFailedWrite,
+     [](Bytes& b, const Bytes&, const BuiltSave&) { b.push_back(1); }},
+    // A failed flush is a failed write: what it meant may or may not be on disk.
+    {"after_failed_flush_improvements_no_write_meant", kTwoMaps, Before::AFailedFlush, ImprovementsNoWriteMeant},
+    {"after_failed_flush_prefix", kTwoMaps, Before::AFailedFlush,
+     [](Bytes& b, const Bytes&, const BuiltSave&) { b[300] ^= 1; }},
+    // Once a write-back has succeeded, what an earlier failed one meant is no longer a value the
+    // disk may hold.
+    {"after_a_good_write_a_value_only_the_failed_write_meant", kTwoMaps, Before::AFailedThenAGoodWrite,
+     [](Bytes& b, const Bytes& meant, const BuiltSave& s) {
+       b[s.ImprovementsOffset(1, 2)] = meant[s.ImprovementsOffset(1, 2)];
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(AnyByteUpToTheLastMap, ForeignChangeTest, ::testing::ValuesIn(kForeignChanges),
+                         testing::ByName());
 
 TEST(WriteBackTest, BytesAfterTheLastMapMayChangeAndAreKept) {
   const SaveOnDisk file(kTwoMaps);
@@ -229,6 +252,29 @@ TEST(WriteBackTest, BytesAfterTheLastMapMayChangeAndAreKept) {
   EditEveryTile(save, file.Built(), expected);
   ASSERT_TRUE(save.WriteMaps().Succeeded());
   EXPECT_EQ(file.OnDisk(), expected);
+}
+
+// Bytes this program never writes (the prefix and each map's trailer), changed by another
+// program after the check and before the write-back reaches them, keep the other program's values.
+TEST(WriteBackTest, BytesNeverWrittenKeepAChangeMadeJustBeforeTheWrite) {
+  EditedThroughFaultyFile edit;
+  const BuiltSave& built = edit.file.Built();
+  Bytes expected = edit.meant;
+  bool changed = false;
+  edit.plan->BeforeWrite = [&] {
+    if (changed) return;
+    changed = true;
+    Bytes now = edit.file.OnDisk();
+    for (const std::int64_t at : {std::int64_t{300}, built.MapOffset(1) - 2, built.MapOffset(1) - 1,
+                                  built.MapsEnd() - 2, built.MapsEnd() - 1}) {
+      now[static_cast<std::size_t>(at)] ^= 0xA5;
+      expected[static_cast<std::size_t>(at)] ^= 0xA5;
+    }
+    edit.file.Overwrite(now);
+  };
+  ASSERT_TRUE(edit.save.WriteMaps().Succeeded());
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(edit.file.OnDisk(), expected);
 }
 
 struct WriteFault {
@@ -250,6 +296,7 @@ TEST_P(WriteFaultTest, FailedWriteIsReportedAndALaterWriteCompletesIt) {
             std::string("The file could not be written; it may now be only partly saved: ") +
                 (GetParam().FailFlush ? "Input/output error." : "No space left on device."));
   EXPECT_EQ(edit.file.OnDisk().size(), edit.file.Original().size()) << "a write-back never changes the length";
+  EXPECT_TRUE(edit.save.IsHeld());
 
   // Once the device works again, the next write-back is not mistaken for a foreign change.
   edit.Mend();
@@ -279,19 +326,39 @@ TEST(WriteBackTest, TwoFailedWritesThenOneThatWorks) {
   EXPECT_EQ(edit.file.OnDisk(), edit.meant);
 }
 
-TEST(WriteBackTest, AFailedReadBackIsReportedAndNothingIsWritten) {
-  for (const bool failLength : {false, true}) {
-    EditedThroughFaultyFile edit;
-    edit.plan->FailReads = !failLength;
-    edit.plan->FailLength = failLength;
-    const WriteOutcome outcome = edit.save.WriteMaps();
-    ASSERT_FALSE(outcome.Succeeded());
-    EXPECT_EQ(outcome.Problem->Number, 57);
-    EXPECT_EQ(outcome.Problem->Description, "The file could not be read: Input/output error.");
-    EXPECT_EQ(edit.plan->BytesWritten, 0);
-    EXPECT_EQ(edit.file.OnDisk(), edit.file.Original());
-  }
+// How reading the file back before a write-back can fail.
+struct ReadFault {
+  const char* Name;
+  std::function<void(testing::FaultPlan&)> Plant;
+};
+
+class ReadFaultTest : public ::testing::TestWithParam<ReadFault> {};
+
+TEST_P(ReadFaultTest, IsReportedNothingIsWrittenAndALaterWriteCompletesTheEdit) {
+  EditedThroughFaultyFile edit(kLargest);
+  GetParam().Plant(*edit.plan);
+  const WriteOutcome outcome = edit.save.WriteMaps();
+  ASSERT_FALSE(outcome.Succeeded());
+  EXPECT_EQ(outcome.Problem->Number, 57);
+  EXPECT_EQ(outcome.Problem->Description, "The file could not be read: Input/output error.");
+  EXPECT_EQ(edit.plan->BytesWritten, 0);
+  EXPECT_EQ(edit.file.OnDisk(), edit.file.Original());
+  EXPECT_TRUE(edit.save.IsHeld());
+
+  // Whatever the check had got through before the read failed is not taken for the disk's.
+  edit.Mend();
+  ASSERT_TRUE(edit.save.WriteMaps().Succeeded());
+  EXPECT_EQ(edit.file.OnDisk(), edit.meant);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEveryStage, ReadFaultTest,
+    ::testing::Values(ReadFault{"length", [](testing::FaultPlan& plan) { plan.FailLength = true; }},
+                      ReadFault{"every_read", [](testing::FaultPlan& plan) { plan.FailReads = true; }},
+                      // The file is read back in pieces of 64 KiB: the first one gets through.
+                      ReadFault{"after_the_first_piece",
+                                [](testing::FaultPlan& plan) { plan.ReadableBytes = plan.BytesRead + 64 * 1024; }}),
+    testing::ByName());
 
 TEST(WriteBackTest, AFileOpenedForReadingIsNeverWritten) {
   const SaveOnDisk file(kTwoMaps);

@@ -21,8 +21,11 @@ class FaultyFile final : public ByteFile {
   }
 
   IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) override {
-    if (plan_->FailReads) return IoStatus::Error("Input/output error");
-    return real_->ReadAt(offset, into);
+    const auto size = static_cast<std::int64_t>(into.size());
+    if (plan_->FailReads || size > plan_->ReadableBytes - plan_->BytesRead) return IoStatus::Error("Input/output error");
+    const IoStatus status = real_->ReadAt(offset, into);
+    if (status.IsOk()) plan_->BytesRead += size;
+    return status;
   }
 
   IoStatus WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) override {
@@ -41,6 +44,11 @@ class FaultyFile final : public ByteFile {
   IoStatus Flush() override {
     if (plan_->FailFlush) return IoStatus::Error("Input/output error");
     return real_->Flush();
+  }
+
+  NameCheck CheckStillNamed() override {
+    if (plan_->BeforeNameCheck) plan_->BeforeNameCheck();
+    return real_->CheckStillNamed();
   }
 
  private:

@@ -26,16 +26,23 @@ IoStatus MemoryFile::WriteAt(std::int64_t offset, std::span<const std::uint8_t> 
   return IoStatus::Ok();
 }
 
+NameCheck MemoryFile::CheckStillNamed() {
+  const auto found = table_->find(path_);
+  return {IoStatus::Ok(), found != table_->end() && found->second == bytes_};
+}
+
 FileBytes MemoryOpener::Put(const std::filesystem::path& path, std::vector<std::uint8_t> bytes) {
   auto shared = std::make_shared<std::vector<std::uint8_t>>(std::move(bytes));
-  files_[path] = shared;
+  (*files_)[path] = shared;
   return shared;
 }
 
+void MemoryOpener::Remove(const std::filesystem::path& path) { files_->erase(path); }
+
 OpenResult MemoryOpener::Open(const std::filesystem::path& path, FileAccess access) {
-  const auto found = files_.find(path);
-  if (found == files_.end()) return OpenResult{nullptr, MakeFailure(FailureKind::NotFound)};
-  return OpenResult{std::make_unique<MemoryFile>(found->second, access), std::nullopt};
+  const auto found = files_->find(path);
+  if (found == files_->end()) return OpenResult{nullptr, MakeFailure(FailureKind::NotFound)};
+  return OpenResult{std::make_unique<MemoryFile>(found->second, access, files_, path), std::nullopt};
 }
 
 }  // namespace tilewright::testing

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tilewright::testing {
+
+// What another program can do to the name of a save file while this program holds the file open,
+// done as programs do it on each system.
+struct NameTaken {
+  bool Done = false;  // whether the system let it happen
+  // Where the file this program holds can now be found, if anywhere.
+  std::optional<std::filesystem::path> HeldFileNowAt;
+};
+
+struct TakeName {
+  const char* Name;
+  // Acts on the file at `path`, which lies alone in a folder of its own; `newer` is what a new
+  // file under the name holds, when the act puts one there.
+  std::function<NameTaken(const std::filesystem::path& path, const std::vector<std::uint8_t>& newer)> Act;
+  // Whether Windows refuses the act while this program holds the file: it is opened without
+  // delete sharing. Where it need not, the program must notice instead.
+  bool WindowsRefuses;
+};
+
+// Saving a new file and renaming it over the name, deleting the file, moving it away, moving its
+// folder away, and moving the folder away with a new file put under the same name.
+std::span<const TakeName> WaysToTakeAName();
+
+}  // namespace tilewright::testing
