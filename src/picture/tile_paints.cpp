@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editing/pick_rule.h"
 #include "editing/row_names.h"
 #include "editing/terrain.h"
 
@@ -11,11 +12,10 @@ namespace {
 // Whether a tile with these Improvements holds a city, by the filter's own rule for the City
 // Present row, worked out once for every value of the byte.
 std::array<bool, 256> HoldsCity() {
-  const std::vector<int> cityRow = {ImproveRowNamed("City Present").value()};
-  constexpr std::uint8_t kNoTerrain = 0x0F;  // so that only Improvements can match
+  const PickRule city = PickRule::For({ImproveRowNamed("City Present").value()});
   std::array<bool, 256> holds{};
   for (std::size_t value = 0; value < holds.size(); ++value) {
-    holds[value] = TileMatches(cityRow, TileRecord{kNoTerrain, static_cast<std::uint8_t>(value), {}});
+    holds[value] = city.PicksImprovements(static_cast<std::uint8_t>(value));
   }
   return holds;
 }
