@@ -90,19 +90,6 @@ class FrmMain final : private WindowView {
   void ShowInformation(std::string_view text) override;
   void Close() override;
 
-  // Marks the time the window carries out what the model told it: the notifications that the
-  // controls send meanwhile are the program's own changes, never the user's.
-  class CarryingOut {
-   public:
-    explicit CarryingOut(FrmMain& window) : window_(window) { ++window_.carryingOut_; }
-    ~CarryingOut() { --window_.carryingOut_; }
-    CarryingOut(const CarryingOut&) = delete;
-    CarryingOut& operator=(const CarryingOut&) = delete;
-
-   private:
-    FrmMain& window_;
-  };
-
   UniqueWindow window_;
   std::array<HWND, kControlCount> children_{};
   UniqueFont font_;
@@ -112,7 +99,6 @@ class FrmMain final : private WindowView {
   double scale_ = 1.0;
   int tabWidthTwips_ = 0;
   bool busy_ = false;
-  int carryingOut_ = 0;
   HWND lastFocus_ = nullptr;  // the control to give the focus back to on activation
   std::filesystem::path loadWhenShown_;
 

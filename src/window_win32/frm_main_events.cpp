@@ -86,8 +86,6 @@ void FrmMain::OnCommand(int id, int code, HWND control) {
   }
   const std::optional<Control> from = ControlOf(control);
   if (!from) return;  // Enter on a control that is no button: IDOK, which names no control
-  // The program's own changes to the combo and the lists are not the user's.
-  if (carryingOut_ > 0) return;
   switch (*from) {
     case Control::cboAddRemove:
       if (code == CBN_SELCHANGE) model_.OnAddRemoveChanged(static_cast<int>(::SendMessageW(control, CB_GETCURSEL, 0, 0)));
@@ -111,7 +109,6 @@ void FrmMain::OnCommand(int id, int code, HWND control) {
 }
 
 void FrmMain::OnNotify(const NMHDR& header) {
-  if (carryingOut_ > 0) return;
   if (ControlOf(header.hwndFrom) == Control::tabMaps && header.code == TCN_SELCHANGE) {
     model_.OnTabChanged(static_cast<int>(::SendMessageW(header.hwndFrom, TCM_GETCURSEL, 0, 0)));
   }

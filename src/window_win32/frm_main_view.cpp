@@ -1,5 +1,7 @@
-// What the model tells the window to show. While the window carries it out, the notifications
-// its controls send are held off: nothing the program shows comes back as the user's action.
+// What the model tells the window to show. Nothing the program shows may come back as the
+// user's action, and nothing does: the messages used here (CB_SETCURSEL, LB_SETSEL,
+// TCM_SETCURSEL, ...) are the ones after which the controls send no notification, which they
+// send for the user's changes alone.
 // windows.h first: the other system headers build on it.
 #include <windows.h>
 #include <commctrl.h>
@@ -15,12 +17,10 @@
 namespace tilewright::win32 {
 
 void FrmMain::SetText(Control control, std::string_view text) {
-  const CarryingOut quiet(*this);
   ::SetWindowTextW(Child(control), Wide(text).c_str());
 }
 
 void FrmMain::SetEnabled(Control control, bool enabled) {
-  const CarryingOut quiet(*this);
   ::EnableWindow(Child(control), enabled ? TRUE : FALSE);
 }
 
@@ -30,12 +30,10 @@ void FrmMain::SetFieldColour(Control control, FieldColour colour) {
 }
 
 void FrmMain::SetComboChoice(int index) {
-  const CarryingOut quiet(*this);
   ::SendMessageW(Child(Control::cboAddRemove), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 void FrmMain::SetRows(Control list, const std::vector<std::string>& rows) {
-  const CarryingOut quiet(*this);
   const HWND box = Child(list);
   ::SendMessageW(box, WM_SETREDRAW, FALSE, 0);
   ::SendMessageW(box, LB_RESETCONTENT, 0, 0);
@@ -45,7 +43,6 @@ void FrmMain::SetRows(Control list, const std::vector<std::string>& rows) {
 }
 
 void FrmMain::SetSelectedRows(Control list, const std::vector<int>& rows) {
-  const CarryingOut quiet(*this);
   const HWND box = Child(list);
   const auto count = static_cast<int>(::SendMessageW(box, LB_GETCOUNT, 0, 0));
   for (int row = 0; row < count; ++row) {
@@ -55,7 +52,6 @@ void FrmMain::SetSelectedRows(Control list, const std::vector<int>& rows) {
 }
 
 void FrmMain::ShowMapTabs(const std::vector<std::string>& captions, int tabWidthTwips) {
-  const CarryingOut quiet(*this);
   const HWND strip = Child(Control::tabMaps);
   ::ShowWindow(strip, SW_HIDE);
   ::SendMessageW(strip, TCM_DELETEALLITEMS, 0, 0);
