@@ -4,7 +4,8 @@
 #   setup.sh headless    the same, plus a virtual display to run it without a real one
 #   setup.sh bench       the same as build, plus Google Benchmark
 #   setup.sh windows     the Windows build and its zip: mingw-w64 and the icon maker
-#   setup.sh screenshots what scripts/screenshots.sh needs to picture both windows
+#   setup.sh wine        running the Windows programs' windows under wine on a virtual display
+#   setup.sh screenshots the same, plus what takes the README's pictures of both windows
 #   setup.sh test        everything the whole test suite needs (the default)
 # Safe to run again: when everything is present it only checks and returns.
 # Exits 1 when something is missing and cannot be installed from here (not root and no usable
@@ -17,7 +18,8 @@ bench=(libbenchmark-dev)
 # Windows programs are built with mingw-w64; their icon is made from the PNG icons with icotool.
 windows=(g++-mingw-w64-x86-64-posix icoutils)
 # wine's own fonts give its windows the look of Windows' (scripts/wine-prefix.sh).
-screenshots=(xvfb xauth xdotool wine64 wine fonts-wine imagemagick)
+wine=(xvfb xauth xdotool wine64 wine fonts-wine)
+screenshots=("${wine[@]}" imagemagick)
 # The fuzzer needs clang and its runtime; the desktop files are checked with Debian's own
 # validators; the program's smoke tests drive a real X server; the core and tilewright-cli are
 # built for Windows with mingw-w64 (GoogleTest from its sources) and tested under wine, the
@@ -25,7 +27,7 @@ screenshots=(xvfb xauth xdotool wine64 wine fonts-wine imagemagick)
 test=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
       xvfb xauth xdotool x11-utils
       desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin
-      "${windows[@]}" googletest wine64 wine fonts-wine)
+      "${windows[@]}" googletest "${wine[@]}")
 
 packages=("${build[@]}")
 for purpose in "${@:-test}"; do
@@ -34,10 +36,11 @@ for purpose in "${@:-test}"; do
     headless) packages+=("${headless[@]}") ;;
     bench) packages+=("${bench[@]}") ;;
     windows) packages+=("${windows[@]}") ;;
+    wine) packages+=("${wine[@]}") ;;
     screenshots) packages+=("${screenshots[@]}") ;;
     test) packages+=("${test[@]}") ;;
     *)
-      echo "setup.sh: unknown purpose '$purpose' (build, headless, bench, windows, screenshots or test)" >&2
+      echo "setup.sh: unknown purpose '$purpose' (build, headless, bench, windows, wine, screenshots or test)" >&2
       exit 2
       ;;
   esac

@@ -7,12 +7,28 @@
 #include <vector>
 
 #include "window_win32/wide_text.h"
+#include "window_win32/win32_handles.h"
 
 namespace tilewright::win32 {
 namespace {
 
 // Room for the longest path the system allows, so that a long path is never cut.
 constexpr DWORD kPathRoom = 32768;
+
+using GetOpenFileNameFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
+
+// The common dialogs' library is loaded when the dialog is first shown, not when the program
+// starts: with what it brings along (the printing libraries) it made the start a quarter slower.
+// Only from the system's own folder, so no file beside the program can stand in for it.
+GetOpenFileNameFunction CommonOpenDialog() {
+  static const GetOpenFileNameFunction function = [] {
+    static const UniqueModule library(::LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    if (!library) return GetOpenFileNameFunction{};
+    return reinterpret_cast<GetOpenFileNameFunction>(
+        reinterpret_cast<void*>(::GetProcAddress(library.Get(), "GetOpenFileNameW")));
+  }();
+  return function;
+}
 
 }  // namespace
 
@@ -46,7 +62,8 @@ OpenDialogAnswer ShowOpenFileDialog(HWND owner, const OpenDialogRequest& request
 
   OpenDialogAnswer answer{std::nullopt, request.FilterIndex, request.Folder};
   // Cancelled, or the dialog could not be shown: either way nothing was chosen.
-  if (!::GetOpenFileNameW(&dialog)) return answer;
+  const GetOpenFileNameFunction getOpenFileName = CommonOpenDialog();
+  if (getOpenFileName == nullptr || !getOpenFileName(&dialog)) return answer;
   answer.File = std::filesystem::path(file.data());
   if (dialog.nFilterIndex >= 1) answer.FilterIndex = static_cast<int>(dialog.nFilterIndex) - 1;
   answer.Folder = answer.File->parent_path();

@@ -46,6 +46,9 @@ struct DeleteObjectRelease {
 struct DragFinishRelease {
   void operator()(HDROP drop) const { ::DragFinish(drop); }
 };
+struct FreeLibraryRelease {
+  void operator()(HMODULE module) const { ::FreeLibrary(module); }
+};
 struct LocalFreeRelease {
   void operator()(void* memory) const { ::LocalFree(memory); }
 };
@@ -55,6 +58,8 @@ using UniqueWindow = Owned<HWND, DestroyWindowRelease>;
 using UniqueFont = Owned<HFONT, DeleteObjectRelease>;
 // The files of one drop, which the shell hands over to be released by the window.
 using UniqueDrop = Owned<HDROP, DragFinishRelease>;
+// A library loaded while the program runs.
+using UniqueModule = Owned<HMODULE, FreeLibraryRelease>;
 // Memory the system allocated with LocalAlloc for the caller, such as CommandLineToArgvW's.
 template <class T>
 using LocalMemory = Owned<T*, LocalFreeRelease>;
