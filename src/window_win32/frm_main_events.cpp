@@ -52,6 +52,8 @@ LRESULT FrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
       return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message, wParam, lParam);
     case WM_ACTIVATE:
+      // Activated while minimized: the focus waits until the window is restored.
+      if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) != 0) break;
       OnActivate(LOWORD(wParam) != WA_INACTIVE);
       return 0;
     case WM_SETFOCUS:

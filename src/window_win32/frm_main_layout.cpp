@@ -65,8 +65,10 @@ void SetClientSize(HWND window, int width, int height, UINT dpi) {
 
 void FrmMain::LayOut(UINT dpi) {
   dpi_ = dpi == 0 ? USER_DEFAULT_SCREEN_DPI : dpi;
-  font_ = CreateMessageFont(dpi_);
-  for (const HWND child : children_) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+  // The controls take the new font before the old one is deleted.
+  UniqueFont font = CreateMessageFont(dpi_);
+  for (const HWND child : children_) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+  font_ = std::move(font);
   scale_ = MeasureScale(dpi_);
   PlaceControls();
   ::InvalidateRect(Handle(), nullptr, TRUE);
