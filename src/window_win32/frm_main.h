@@ -59,10 +59,10 @@ class FrmMain final : private WindowView {
 
   // The window procedure and its handlers (frm_main_events.cpp).
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int id, int code, HWND control);
   void OnNotify(const NMHDR& header);
-  LRESULT OnControlColour(HDC dc, HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+  std::optional<LRESULT> OnControlColour(HDC dc, HWND control);
   void OnActivate(bool active);
   bool OnSetCursor();
   void OnDpiChanged(UINT dpi, const RECT& suggested);

@@ -36,10 +36,11 @@ LRESULT CALLBACK FrmMain::WindowProcedure(HWND window, UINT message, WPARAM wPar
     self->window_.Forget();
     return ::DefWindowProcW(window, message, wParam, lParam);
   }
-  return self->HandleMessage(message, wParam, lParam);
+  return self->HandleMessage(window, message, wParam, lParam);
 }
 
-LRESULT FrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+// `window` is this window's handle, also while it is being destroyed, when Handle() is null.
+LRESULT FrmMain::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
@@ -50,7 +51,10 @@ LRESULT FrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORSTATIC:
-      return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message, wParam, lParam);
+      if (const std::optional<LRESULT> brush = OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
+        return *brush;
+      }
+      break;
     case WM_ACTIVATE:
       // Activated while minimized: the focus waits until the window is restored.
       if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) != 0) break;
@@ -77,7 +81,7 @@ LRESULT FrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return ::DefWindowProcW(Handle(), message, wParam, lParam);
+  return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 void FrmMain::OnCommand(int id, int code, HWND control) {
@@ -116,12 +120,13 @@ void FrmMain::OnNotify(const NMHDR& header) {
   }
 }
 
-// The fields are painted in the colour the model gave them; everything else as the system paints it.
-LRESULT FrmMain::OnControlColour(HDC dc, HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+// The fields are painted in the colour the model gave them; the other controls as any window
+// paints them.
+std::optional<LRESULT> FrmMain::OnControlColour(HDC dc, HWND control) {
   const std::optional<Control> field = ControlOf(control);
   if (!field || (*field != Control::txtFile && *field != Control::cboAddRemove && *field != Control::lstApply &&
                  *field != Control::lstImprove)) {
-    return ::DefWindowProcW(Handle(), message, wParam, lParam);
+    return std::nullopt;
   }
   const int colour =
       fieldColours_[static_cast<std::size_t>(*field)] == FieldColour::WindowBackground ? COLOR_WINDOW : COLOR_BTNFACE;
