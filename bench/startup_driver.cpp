@@ -1,7 +1,9 @@
 // Times one start of a windowed program under X: starts it, waits until it maps its first
 // top-level window, sends that window Esc, and waits for the program to end. Prints, in one
 // line, the milliseconds to the shown window, the milliseconds to the end, and the program's
-// peak resident memory in KiB. Used by scripts/bench-startup.sh, which runs it many times.
+// peak resident memory in KiB. Used by scripts/bench-startup.sh, which runs it many times, and by
+// scripts/bench-startup-windows.sh with --unmanaged: windows that wine draws itself are mapped
+// without a window manager's say (override-redirect), and count too.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 extern char** environ;
 
@@ -26,13 +29,13 @@ double MillisecondsSince(Clock::time_point start) {
 }
 
 // Waits until a top-level window is mapped; returns it, or None after `seconds`.
-Window WaitForMappedWindow(Display* display, int seconds) {
+Window WaitForMappedWindow(Display* display, int seconds, bool unmanaged) {
   const Clock::time_point until = Clock::now() + std::chrono::seconds(seconds);
   while (Clock::now() < until) {
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type == MapNotify && !event.xmap.override_redirect) return event.xmap.window;
+      if (event.type == MapNotify && (unmanaged || !event.xmap.override_redirect)) return event.xmap.window;
     }
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     ::poll(&connection, 1, 100);
@@ -64,8 +67,13 @@ void SendEscape(Display* display, Window window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool unmanaged = argc > 1 && std::strcmp(argv[1], "--unmanaged") == 0;
+  if (unmanaged) {
+    --argc;
+    ++argv;
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENT...]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--unmanaged] PROGRAM [ARGUMENT...]\n", argv[0]);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -84,7 +92,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot start %s\n", argv[1]);
     return 2;
   }
-  const Window shown = WaitForMappedWindow(display, 30);
+  const Window shown = WaitForMappedWindow(display, 30, unmanaged);
   const double shownAfter = MillisecondsSince(start);
   if (shown == None) {
     ::kill(child, SIGTERM);

@@ -3,6 +3,9 @@
 #   setup.sh build       build and run the program
 #   setup.sh headless    the same, plus a virtual display to run it without a real one
 #   setup.sh bench       the same as build, plus Google Benchmark
+#   setup.sh windows     the Windows build and its zip: mingw-w64 and the icon maker
+#   setup.sh wine        running the Windows programs' windows under wine on a virtual display
+#   setup.sh screenshots the same, plus what takes the README's pictures of both windows
 #   setup.sh test        everything the whole test suite needs (the default)
 # Safe to run again: when everything is present it only checks and returns.
 # Exits 1 when something is missing and cannot be installed from here (not root and no usable
@@ -12,13 +15,19 @@ set -euo pipefail
 build=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libstb-dev)
 headless=(xvfb xauth)
 bench=(libbenchmark-dev)
+# Windows programs are built with mingw-w64; their icon is made from the PNG icons with icotool.
+windows=(g++-mingw-w64-x86-64-posix icoutils)
+# wine's own fonts give its windows the look of Windows' (scripts/wine-prefix.sh).
+wine=(xvfb xauth xdotool wine64 wine fonts-wine)
+screenshots=("${wine[@]}" imagemagick)
 # The fuzzer needs clang and its runtime; the desktop files are checked with Debian's own
 # validators; the program's smoke tests drive a real X server; the core and tilewright-cli are
-# built for Windows with mingw-w64 (GoogleTest from its sources) and tested under wine.
+# built for Windows with mingw-w64 (GoogleTest from its sources) and tested under wine, the
+# Win32 window on the same virtual display.
 test=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
       xvfb xauth xdotool x11-utils
       desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin
-      g++-mingw-w64-x86-64-posix googletest wine64 wine)
+      "${windows[@]}" googletest "${wine[@]}")
 
 packages=("${build[@]}")
 for purpose in "${@:-test}"; do
@@ -26,9 +35,12 @@ for purpose in "${@:-test}"; do
     build) ;;
     headless) packages+=("${headless[@]}") ;;
     bench) packages+=("${bench[@]}") ;;
+    windows) packages+=("${windows[@]}") ;;
+    wine) packages+=("${wine[@]}") ;;
+    screenshots) packages+=("${screenshots[@]}") ;;
     test) packages+=("${test[@]}") ;;
     *)
-      echo "setup.sh: unknown purpose '$purpose' (build, headless, bench or test)" >&2
+      echo "setup.sh: unknown purpose '$purpose' (build, headless, bench, windows, wine, screenshots or test)" >&2
       exit 2
       ;;
   esac

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Cross-compiles the core, its tests and the command-line program for 64-bit Windows with
-# Debian's mingw-w64, warnings as errors, and runs the tests under wine, in a wine prefix of its
-# own inside the build folder. scripts/test.sh calls it; after scripts/setup.sh it runs alone too.
+# Cross-compiles the core, its tests, the command-line program and the Win32 window for 64-bit
+# Windows with Debian's mingw-w64, warnings as errors, and runs the tests under wine, in a wine
+# prefix of its own inside the build folder, on a virtual display of its own (the window's tests
+# show real windows, which neither need nor disturb the user's display). scripts/test.sh calls
+# it; after scripts/setup.sh it runs alone too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ -z "${TILEWRIGHT_ON_TEST_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" env TILEWRIGHT_ON_TEST_DISPLAY=1 bash "$0" "$@"
+fi
 
 dir=build/test-windows
 started=$SECONDS
@@ -24,11 +29,10 @@ export WINEPREFIX="$PWD/$dir/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscor
 mkdir -p "$WINEPREFIX"
 wineserver -p
 trap 'wineserver -k' EXIT
-# Without address space randomisation, as the toolchain starts the tests (see there).
+# Fills the prefix the first time, in about ten seconds, for windows on this display.
+bash scripts/wine-prefix.sh "$WINEPREFIX"
 fixed_layout=()
 if setarch x86_64 -R true 2>/dev/null; then fixed_layout=(setarch x86_64 -R); fi
-# Fills the prefix the first time, in about ten seconds.
-"${fixed_layout[@]}" wineboot >/dev/null 2>&1 </dev/null
 
 # Where randomisation cannot be switched off, a test that fails gets one more start, so that
 # wine's rare failure to start is not taken for the test's; a real fault fails both times.

@@ -1,24 +1,32 @@
-// A save file dragged from a file manager onto the window: it loads exactly as Browse... does.
+// Save files dragged from a file manager onto the window: the model says which drops it takes,
+// and a file it takes loads exactly as Browse... loads it.
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <vector>
 
 #include "window/frm_main.h"
 
 namespace tilewright {
 namespace {
 
-// The one local file being dragged, or the empty text when the drag holds anything else
-// (several files, a web address, plain text): the window opens one file at a time.
-QString DraggedFile(const QMimeData* data) {
-  if (data == nullptr || !data->hasUrls()) return QString();
-  const QList<QUrl> urls = data->urls();
-  if (urls.size() != 1 || !urls.front().isLocalFile()) return QString();
-  return urls.front().toLocalFile();
+// The local files being dragged; none when the drag holds anything else (a web address, plain
+// text), which is no file to open.
+std::vector<std::filesystem::path> DraggedFiles(const QMimeData* data) {
+  std::vector<std::filesystem::path> files;
+  if (data == nullptr || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return {};
+    files.push_back(QFileInfo(url.toLocalFile()).filesystemFilePath());
+  }
+  return files;
 }
+
+bool Takes(const QMimeData* data) { return WindowModel::TakesDrop(DraggedFiles(data).size()); }
 
 // Opening a file leaves it where it is: a drop is taken as a copy (or else a link), never as
 // a move, after which the file manager would delete the user's file.
@@ -37,18 +45,18 @@ bool TakeWithoutMoving(QDropEvent* event) {
 }  // namespace
 
 void FrmMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (DraggedFile(event->mimeData()).isEmpty() || !TakeWithoutMoving(event)) event->ignore();
+  if (!Takes(event->mimeData()) || !TakeWithoutMoving(event)) event->ignore();
 }
 
 void FrmMain::dragMoveEvent(QDragMoveEvent* event) {
-  if (DraggedFile(event->mimeData()).isEmpty() || !TakeWithoutMoving(event)) event->ignore();
+  if (!Takes(event->mimeData()) || !TakeWithoutMoving(event)) event->ignore();
 }
 
 void FrmMain::dropEvent(QDropEvent* event) {
-  const QString file = DraggedFile(event->mimeData());
-  if (file.isEmpty() || !TakeWithoutMoving(event)) return;
+  std::vector<std::filesystem::path> files = DraggedFiles(event->mimeData());
+  if (!WindowModel::TakesDrop(files.size()) || !TakeWithoutMoving(event)) return;
   // The load may show a message box; the file manager must not wait on it to end its drag.
-  QTimer::singleShot(0, this, [this, file] { LoadCommand(file); });
+  QTimer::singleShot(0, this, [this, files = std::move(files)] { model_.OnFilesDropped(files); });
 }
 
 }  // namespace tilewright

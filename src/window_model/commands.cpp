@@ -45,6 +45,10 @@ void WindowModel::OnBrowseClicked() {
   LoadCommand(*answer.File);
 }
 
+void WindowModel::OnFilesDropped(const std::vector<std::filesystem::path>& files) {
+  if (TakesDrop(files.size())) LoadCommand(files.front());
+}
+
 void WindowModel::LoadCommand(const std::filesystem::path& file) {
   BusyCursor busy(view_);
   // A load passes through the no-file state, which disables the controls; the focus goes back

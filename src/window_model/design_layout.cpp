@@ -56,8 +56,8 @@ PixelRect ToPixels(const DesignRect& rect, double scale) {
           ToPixels(rect.Height, scale)};
 }
 
-double DesignScale(const std::vector<DesignFit>& fits) {
-  double scale = 1.0;
+double DesignScale(const std::vector<DesignFit>& fits, double least) {
+  double scale = least;
   for (const DesignFit& fit : fits) {
     scale = std::max({scale, fit.Needed.Width / Pixels(fit.WidthTwips), fit.Needed.Height / Pixels(fit.HeightTwips)});
   }

@@ -69,8 +69,10 @@ struct DesignFit {
   int HeightTwips;
 };
 
-// The smallest uniform scale, at least 1, at which every control gets the room it needs,
+// The smallest uniform scale, at least `least`, at which every control gets the room it needs,
 // rounded up to a twentieth so that small differences in measure do not shift every control.
-double DesignScale(const std::vector<DesignFit>& fits);
+// A face that counts in the display's own pixels passes the display's density as `least`
+// (1.5 at 144 DPI), so that a twip keeps its size on every display.
+double DesignScale(const std::vector<DesignFit>& fits, double least = 1.0);
 
 }  // namespace tilewright

@@ -38,6 +38,11 @@ class WindowModel {
   // command line and a file dropped on the window.
   void LoadCommand(const std::filesystem::path& file);
 
+  // Files dropped on the window. A drop is taken only when TakesDrop says so: the window opens
+  // one file at a time, which then loads as Browse... would load it.
+  static bool TakesDrop(std::size_t fileCount) { return fileCount == 1; }
+  void OnFilesDropped(const std::vector<std::filesystem::path>& files);
+
   // The user's actions.
   void OnBrowseClicked();
   void OnAddRemoveChanged(int index);

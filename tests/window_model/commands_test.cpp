@@ -38,6 +38,25 @@ TEST_F(CommandsTest, ALoadShowsTheFileUnderTheBusyCursorAndNothingElse) {
   EXPECT_TRUE(view_.Messages.empty());
 }
 
+TEST_F(CommandsTest, ADropOfOneFileLoadsItAndADropOfSeveralLoadsNone) {
+  const auto one = Write("one.sav", BuildSave({.Version = 39}).Bytes);
+  const auto two = Write("two.sav", BuildSave({.Version = 49, .ExtraMaps = 1}).Bytes);
+  EXPECT_FALSE(WindowModel::TakesDrop(0));
+  EXPECT_FALSE(WindowModel::TakesDrop(2));
+
+  model_->OnFilesDropped({two});
+  EXPECT_EQ(busyWhileOpening_, std::vector<bool>{true});
+  EXPECT_EQ(view_.Text(Control::txtFile), Shown(two));
+  EXPECT_EQ(view_.Tabs.size(), 2u);
+
+  model_->OnFilesDropped({one, two});
+  model_->OnFilesDropped({});
+  EXPECT_EQ(busyWhileOpening_.size(), 1u) << "nothing more was opened";
+  EXPECT_EQ(view_.Text(Control::txtFile), Shown(two)) << "the file shown stays shown";
+  EXPECT_TRUE(FileHeld());
+  EXPECT_TRUE(view_.Messages.empty());
+}
+
 TEST_F(CommandsTest, ARefusedLoadLeavesNoFileAndOneMessageShownAfterTheCursorIsBack) {
   Bytes unknownVersion = BuildSave({.Version = 39}).Bytes;
   unknownVersion[10] = 45;

@@ -23,5 +23,26 @@ TEST(TabWidthTest, SharesTheStripOutRoundingHalvesToEven) {
   for (const Case& c : cases) EXPECT_EQ(TabWidth(c.Strip, c.Maps), c.Width) << c.Strip << " / " << c.Maps;
 }
 
+TEST(DesignScaleTest, GivesEveryControlItsRoomButNeverLessThanTheDisplayAsks) {
+  struct Case {
+    const char* What;
+    PixelSize Needed;
+    double Least;
+    double Scale;
+  };
+  // One control of 1095 x 375 twips: 73 x 25 pixels at scale 1.
+  const Case cases[] = {
+      {"room to spare", {60, 20}, 1.0, 1.0},
+      {"a pixel too wide: rounded up to a twentieth", {74, 20}, 1.0, 1.05},
+      {"too high", {60, 30}, 1.0, 1.2},
+      {"a dense display", {60, 20}, 1.5, 1.5},
+      {"a dense display and a larger font", {120, 20}, 1.5, 1.65},
+      {"a thin display", {40, 15}, 0.75, 0.75},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(DesignScale({DesignFit{c.Needed, 1095, 375}}, c.Least), c.Scale) << c.What;
+  }
+}
+
 }  // namespace
 }  // namespace tilewright

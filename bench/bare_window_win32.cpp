@@ -1,0 +1,85 @@
+// The yardstick for tilewright.exe's start-up: a bare Win32 window holding the same controls as
+// the main window (labels, a read-only edit, push buttons, a tab control, a group box, a drop-down
+// list and two extended-selection list boxes) at the design's pixels, in the message font, with
+// the same manifest, and nothing else: no window model, no measuring of the design's scale, no
+// colours, no tooltip. Esc ends it.
+#include <windows.h>
+// After windows.h, which it builds on.
+#include <commctrl.h>
+
+#include <initializer_list>
+
+namespace {
+
+HWND Add(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, int left, int top, int width,
+         int height, HFONT font, DWORD extendedStyle = 0) {
+  const HWND control = ::CreateWindowExW(extendedStyle, windowClass, text, WS_CHILD | WS_VISIBLE | style, left, top,
+                                         width, height, parent, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return control;
+}
+
+void AddControls(HWND window, HFONT font) {
+  Add(window, WC_BUTTONW, L"OK", WS_TABSTOP, 8, 328, 73, 25, font);
+  Add(window, WC_BUTTONW, L"Cancel", WS_TABSTOP, 88, 328, 73, 25, font);
+  for (const int left : {24, 184}) {
+    const HWND list = Add(window, WC_LISTBOXW, L"", WS_TABSTOP | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY |
+                          LBS_NOINTEGRALHEIGHT, left, 136, 113, 160, font, WS_EX_CLIENTEDGE);
+    ::EnableWindow(list, FALSE);
+  }
+  const HWND combo = Add(window, WC_COMBOBOXW, L"", WS_TABSTOP | CBS_DROPDOWNLIST, 24, 104, 73, 84, font);
+  ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Add"));
+  ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Remove"));
+  ::SendMessageW(combo, CB_SETCURSEL, 0, 0);
+  Add(window, WC_BUTTONW, L"Apply", WS_TABSTOP, 168, 328, 73, 25, font);
+  Add(window, WC_BUTTONW, L"Help", WS_TABSTOP, 248, 328, 73, 25, font);
+  ::ShowWindow(Add(window, WC_TABCONTROLW, L"", WS_TABSTOP | TCS_FIXEDWIDTH, 8, 56, 313, 25, font), SW_HIDE);
+  Add(window, WC_EDITW, L"", WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, 8, 24, 233, 21, font, WS_EX_CLIENTEDGE);
+  Add(window, WC_BUTTONW, L"Browse...", WS_TABSTOP, 248, 22, 73, 25, font);
+  Add(window, WC_STATICW, L"Civilization II savegame:", 0, 8, 8, 161, 17, font);
+  Add(window, WC_STATICW, L"...", SS_CENTER, 96, 108, 17, 17, font);
+  Add(window, WC_STATICW, L"to all ...", 0, 184, 108, 81, 17, font);
+  Add(window, WC_BUTTONW, L"Edit tile improvements", BS_GROUPBOX, 8, 80, 313, 233, font);
+}
+
+LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) ::DestroyWindow(window);
+  if (message == WM_DESTROY) ::PostQuitMessage(0);
+  return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+  ::InitCommonControlsEx(&controls);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = &Procedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
+  windowClass.lpszClassName = L"BareWindow";
+  ::RegisterClassExW(&windowClass);
+  constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  RECT outer{0, 0, 329, 361};
+  ::AdjustWindowRectEx(&outer, style, FALSE, 0);
+  const HWND window = ::CreateWindowExW(0, L"BareWindow", L"Bare window", style, CW_USEDEFAULT, CW_USEDEFAULT,
+                                        outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
+                                        nullptr);
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+  const HFONT font = ::CreateFontIndirectW(&metrics.lfMessageFont);
+  if (commandLine == nullptr || ::lstrcmpW(commandLine, L"--empty") != 0) AddControls(window, font);
+  ::ShowWindow(window, showCommand);
+  ::UpdateWindow(window);
+  MSG message{};
+  while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (::IsDialogMessageW(window, &message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+  ::DeleteObject(font);
+  return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Measures tilewright.exe's start-up under wine against a bare Win32 window with the same
+# controls and manifest (bench/bare_window_win32.cpp): builds both for Windows in release mode,
+# and the start-up driver of the Linux build, then under Xvfb starts each in turn, RUNS times
+# (default 21), waits for its window to be shown, sends it Esc and waits for it to end. Both go
+# through the same wine and the same running wine server, whose own start is in neither. Prints
+# the medians and the ratio with its target. Usage: scripts/bench-startup-windows.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-21}
+bash scripts/setup.sh bench windows wine
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTILEWRIGHT_BENCHMARK=ON \
+  -DTILEWRIGHT_WINDOW=ON >/dev/null
+cmake --build build/release --target startup_driver --parallel "$(nproc)"
+windows=build/windows-release
+cmake -S . -B "$windows" -G Ninja --toolchain cmake/toolchain-mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DBUILD_TESTING=OFF -DTILEWRIGHT_WINDOW=OFF -DTILEWRIGHT_BENCHMARK=ON >/dev/null
+cmake --build "$windows" --target tilewright bare_window_win32 --parallel "$(nproc)"
+
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+export WINEPREFIX="$PWD/$windows/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+wine=("$(command -v wine)")
+if setarch x86_64 -R true 2>/dev/null; then wine=("$(command -v setarch)" x86_64 -R "${wine[@]}"); fi
+
+# -noreset: the server must not restart between two programs, when its last client has gone.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
+  runs=$1 results=$2 windows=$3
+  shift 3
+  wineserver -p
+  trap "wineserver -k" EXIT
+  bash scripts/wine-prefix.sh "$WINEPREFIX"
+  driver=(build/release/bench/startup_driver --unmanaged "$@")
+  # One start of each first, which loads wine'"'"'s own files into the page cache.
+  "${driver[@]}" "$windows/src/app_win32/tilewright.exe" >/dev/null
+  "${driver[@]}" "$windows/bench/bare_window_win32.exe" >/dev/null
+  for ((i = 0; i < runs; i++)); do
+    "${driver[@]}" "$windows/src/app_win32/tilewright.exe" >>"$results/program"
+    "${driver[@]}" "$windows/bench/bare_window_win32.exe" >>"$results/bare"
+  done
+' measure "$runs" "$results" "$windows" "${wine[@]}"
+
+# Median of column $2 of file $1.
+median() { cut -d" " -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo
+echo "Start-up under wine to a shown window, then Esc to the end; medians of $runs runs each, taken in turn:"
+printf "  %-40s shown after %6.1f ms, ended after %6.1f ms\n" "tilewright.exe, no file loaded" \
+  "$(median "$results/program" 1)" "$(median "$results/program" 2)"
+printf "  %-40s shown after %6.1f ms, ended after %6.1f ms\n" "bare Win32 window, same controls" \
+  "$(median "$results/bare" 1)" "$(median "$results/bare" 2)"
+awk -v p="$(median "$results/program" 2)" -v b="$(median "$results/bare" 2)" 'BEGIN {
+  printf "Start-up under wine, tilewright.exe / bare Win32 window with the same controls: %.2f (target: 1.15 or less)\n", p / b
+}'
