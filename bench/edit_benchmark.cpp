@@ -147,7 +147,7 @@ picture::PixelImage LaidOut(const SaveFile& save) {
 void BM_PictureLayout(benchmark::State& state) {
   SaveFile save;
   Load(save, FileOfSize(kLargest));
-  for (auto _ : state) benchmark::DoNotOptimize(LaidOut(save).Rgb.data());
+  for (auto _ : state) benchmark::DoNotOptimize(LaidOut(save).Indices.data());
 }
 
 void BM_PngEncoding(benchmark::State& state) {
