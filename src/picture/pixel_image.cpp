@@ -43,24 +43,24 @@ bool IsWellFormed(const PixelImage& image) {
 }
 
 void FillRun(std::uint8_t* row, int bitsPerPixel, std::size_t first, std::size_t count, std::uint8_t index) {
-  const std::size_t perByte = PixelsPerByte(bitsPerPixel);
-  const unsigned mask = MaskOf(bitsPerPixel);
-  const auto setOne = [&](std::size_t pixel) {
-    const int shift = ShiftOf(pixel, bitsPerPixel);
-    std::uint8_t& byte = row[pixel / perByte];
-    byte = static_cast<std::uint8_t>((byte & ~(mask << shift)) | ((index & mask) << shift));
-  };
+  if (count == 0) return;
+  if (bitsPerPixel == kByteBits) {
+    std::memset(row + first, index, count);
+    return;
+  }
+  // Half a byte a pixel: a half byte at either end, whole bytes between. Called for every tile
+  // of a picture, so it works in shifts rather than division.
+  const auto low = static_cast<std::uint8_t>(index & 0x0F);
   std::size_t pixel = first;
   const std::size_t end = first + count;
-  for (; pixel < end && pixel % perByte != 0; ++pixel) setOne(pixel);
-  // The whole bytes between, each holding the index in every place.
-  if (const std::size_t wholeBytes = (end - pixel) / perByte; wholeBytes > 0) {
-    unsigned pattern = 0;
-    for (std::size_t i = 0; i < perByte; ++i) pattern = (pattern << bitsPerPixel) | (index & mask);
-    std::memset(row + pixel / perByte, static_cast<int>(pattern), wholeBytes);
-    pixel += wholeBytes * perByte;
+  if (pixel % 2 == 1) {
+    row[pixel / 2] = static_cast<std::uint8_t>((row[pixel / 2] & 0xF0) | low);
+    ++pixel;
   }
-  for (; pixel < end; ++pixel) setOne(pixel);
+  const std::size_t wholeBytes = (end - pixel) / 2;
+  std::memset(row + pixel / 2, low * 0x11, wholeBytes);
+  pixel += 2 * wholeBytes;
+  if (pixel < end) row[pixel / 2] = static_cast<std::uint8_t>((row[pixel / 2] & 0x0F) | (low << 4));
 }
 
 }  // namespace tilewright::picture

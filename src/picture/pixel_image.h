@@ -33,7 +33,8 @@ int BitsPerIndex(std::size_t colours);
 // holds, and exactly its rows of indices.
 bool IsWellFormed(const PixelImage& image);
 
-// Sets `count` pixels of a row of packed indices, from pixel `first` on, to `index`.
+// Sets `count` pixels of a row of packed indices, from pixel `first` on, to `index`; the bits
+// a pixel are 4 or 8, as BitsPerIndex gives them.
 void FillRun(std::uint8_t* row, int bitsPerPixel, std::size_t first, std::size_t count, std::uint8_t index);
 
 }  // namespace tilewright::picture

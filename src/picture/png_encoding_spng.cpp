@@ -39,12 +39,16 @@ std::vector<std::uint8_t> EncodePng(const PixelImage& image) {
     palette.entries[i].green = image.Palette[i].G;
     palette.entries[i].blue = image.Palette[i].B;
   }
-  // The filter "up": the pixel rows of one map row are the same, so all but the first become
-  // zeros. Then zlib's fastest level, looking for runs only: a picture is runs of one index.
+  // Rows as they are, and zlib's fastest level with its usual search, which finds each pixel row
+  // repeated from the one above and each run of one index. Measured on the largest map the
+  // format allows at scale 4 against the filter "up" (the repeated rows become zeros) with a
+  // search for runs only: 0.8 ms instead of 1.9 for a map whose every tile differs from the one
+  // beside it, the same 1.6 ms for a world of continents in an ocean, whose file is 32 KB
+  // instead of 20 (stb_image_write's was 59). The filter itself cost half a millisecond.
   if (spng_set_ihdr(png, &header) != 0 || spng_set_plte(png, &palette) != 0 ||
-      spng_set_option(png, SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_UP) != 0 ||
+      spng_set_option(png, SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE) != 0 ||
       spng_set_option(png, SPNG_IMG_COMPRESSION_LEVEL, 1) != 0 ||
-      spng_set_option(png, SPNG_IMG_COMPRESSION_STRATEGY, Z_RLE) != 0 ||
+      spng_set_option(png, SPNG_IMG_COMPRESSION_STRATEGY, Z_DEFAULT_STRATEGY) != 0 ||
       spng_set_option(png, SPNG_ENCODE_TO_BUFFER, 1) != 0 ||
       spng_encode_image(png, image.Indices.data(), image.Indices.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0) {
     return {};

@@ -19,7 +19,8 @@ Bytes ColoursOf(const PixelImage& image) {
   const auto rowBytes = static_cast<std::size_t>((image.Width + perByte - 1) / perByte);
   for (int y = 0; y < image.Height; ++y) {
     for (int x = 0; x < image.Width; ++x) {
-      const std::uint8_t byte = image.Indices.at(static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(x / perByte));
+      const std::uint8_t byte =
+          image.Indices.at(static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(x / perByte));
       const int index = image.BitsPerPixel == 8 ? byte : (x % 2 == 0 ? byte >> 4 : byte & 0x0F);
       const Rgb colour = image.Palette.at(static_cast<std::size_t>(index));
       rgb.insert(rgb.end(), {colour.R, colour.G, colour.B});
