@@ -160,7 +160,7 @@ picture::PixelImage LaidOut(const SaveFile& save) {
 void BM_PictureLayout(benchmark::State& state) {
   SaveFile save;
   Load(save, FileOfSize(kLargest));
-  for (auto _ : state) benchmark::DoNotOptimize(LaidOut(save).Rgb.data());
+  for (auto _ : state) benchmark::DoNotOptimize(LaidOut(save).Indices.data());
 }
 
 void BM_PngEncoding(benchmark::State& state) {
@@ -243,15 +243,18 @@ void PrintRatios(const KeepingReporter& times) {
   const double info = times.Time("BM_CliInfo");
   const double picture = times.Time("BM_CliPicture");
   const double realLooking = times.Time("BM_CliPictureRealLooking");
+  // The goal for the picture counts whole commands, with the start of the program that both
+  // pay (bench/command_driver.cpp, which scripts/bench.sh runs next); in-process, the picture's
+  // own work stands out.
   if (info > 0 && picture > 0) {
-    std::printf("tilewright-cli picture --scale %d (map 1) / tilewright-cli info, %s: %.2f (goal: 3 or less); "
+    std::printf("tilewright-cli picture --scale %d (map 1) / tilewright-cli info, in-process, %s: %.2f; "
                 "of the picture's time, laying the tiles out %.0f %%, the PNG encoding %.0f %%\n",
                 kPictureScale, largest.c_str(), picture / info, 100.0 * times.Time("BM_PictureLayout") / picture,
                 100.0 * times.Time("BM_PngEncoding") / picture);
   }
   if (info > 0 && realLooking > 0) {
-    std::printf("The same picture of a real-looking world / tilewright-cli info, %s: %.2f\n", largest.c_str(),
-                realLooking / info);
+    std::printf("The same picture of a real-looking world / tilewright-cli info, in-process, %s: %.2f\n",
+                largest.c_str(), realLooking / info);
   }
 
   // Nanoseconds per tile at each size (the times are in microseconds). The floor itself gets

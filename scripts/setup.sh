@@ -12,7 +12,9 @@
 # sudo), after saying what to run as root; also 1 when apt-get fails, after showing its log.
 set -euo pipefail
 
-build=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libstb-dev)
+# libspng-dev: the PNG encoder on Linux; libstb-dev: the Windows build's PNG encoder and the
+# tests' PNG decoder.
+build=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libspng-dev libstb-dev)
 headless=(xvfb xauth)
 bench=(libbenchmark-dev)
 # Windows programs are built with mingw-w64; their icon is made from the PNG icons with icotool.

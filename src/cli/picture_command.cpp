@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "cli/command_line.h"
+#include "messages/display_name.h"
 #include "cli/exit_codes.h"
+#include "cli/file_operands.h"
 #include "cli/platform.h"
 #include "cli/report.h"
 #include "cli/request_checks.h"
@@ -41,6 +43,13 @@ std::string NoShapeLine(std::string_view name, picture::ShapeWords words, std::s
 
 std::string WouldChange(std::size_t tiles) {
   return std::to_string(tiles) + (tiles == 1 ? " tile would change" : " tiles would change");
+}
+
+// A wildcard (expanded by the program on Windows) that names more than the one FILE picture draws.
+std::string SeveralFilesLine(std::string_view shownPattern, std::size_t files) {
+  std::string line(shownPattern);
+  line += " matches " + std::to_string(files) + " files; 'picture' draws one FILE at a time.";
+  return line;
 }
 
 // The maps to draw, numbered from 1: those asked for, or every map.
@@ -93,19 +102,24 @@ Drawn DrawAndWrite(const SaveFile& save, int map, picture::MapShape shape, int s
   }
 }
 
-int DrawFile(const PictureRequest& request, const std::string& name, std::ostream& out, std::ostream& err,
+int DrawFile(const PictureRequest& request, const FileOperand& file, std::ostream& out, std::ostream& err,
              const std::shared_ptr<FileOpener>& files) {
+  if (file.Refusal) {
+    ReportProblem(err, *file.Refusal);
+    return kExitFileRefused;
+  }
   SaveFile save(files);
-  const std::filesystem::path path = PathFromArgument(name);
+  const std::filesystem::path path = PathToOpen(file.Name);
   const LoadOutcome outcome = save.OpenSave(path, FileAccess::ReadOnly);
-  if (const std::optional<std::string> message = LoadMessage(name, outcome)) {
+  if (const std::optional<std::string> message = LoadMessage(file.Shown, outcome)) {
     ReportProblem(err, *message);
     return kExitFileRefused;
   }
   const std::size_t mapCount = save.MapCount();
   // A request is checked as edit checks it; a picture alone may show any map the file holds.
   const std::optional<std::string> refusal =
-      request.Marks ? Refusal(request.Edit, name, mapCount) : MissingMap(request.Edit.Maps, name, mapCount);
+      request.Marks ? Refusal(request.Edit, file.Shown, mapCount)
+                    : MissingMap(request.Edit.Maps, file.Shown, mapCount);
   if (refusal) {
     ReportProblem(err, *refusal);
     return kExitFileRefused;
@@ -113,7 +127,7 @@ int DrawFile(const PictureRequest& request, const std::string& name, std::ostrea
   const picture::ShapeWords words = picture::ShapeWordsOf(save.MapHeader());
   const std::optional<picture::MapShape> shape = picture::ShapeOf(words, save.TileCount());
   if (!shape) {
-    ReportProblem(err, NoShapeLine(name, words, save.TileCount()));
+    ReportProblem(err, NoShapeLine(file.Shown, words, save.TileCount()));
     return kExitFileRefused;
   }
 
@@ -121,10 +135,12 @@ int DrawFile(const PictureRequest& request, const std::string& name, std::ostrea
   const std::vector<int> edited = MapsAskedFor(request.Edit, mapCount);
   int code = kExitOk;
   for (const int map : MapsToDraw(request, mapCount)) {
-    const std::string output = OutputFor(request, name, map);
-    const std::filesystem::path outputPath = PathFromArgument(output);
+    const std::string output = OutputFor(request, file.Name, map);
+    const std::filesystem::path outputPath = PathToOpen(output);
+    const std::string shownOutput = DisplayName(output);
     if (SameFile(outputPath, path)) {
-      ReportProblem(err, MapLine(name, map, "the picture is not written over the file itself; name another with -o"));
+      ReportProblem(err,
+                    MapLine(file.Shown, map, "the picture is not written over the file itself; name another with -o"));
       code = Worse(code, kExitOutputFailed);
       continue;
     }
@@ -132,17 +148,18 @@ int DrawFile(const PictureRequest& request, const std::string& name, std::ostrea
     const picture::Layers layers{request.Cities, marked ? &*change : nullptr};
     const Drawn drawn = DrawAndWrite(save, map, *shape, request.Scale, layers, outputPath);
     if (drawn.Problem) {
-      ReportProblem(err, MapLine(name, map, "the picture could not be written to " + output + ": " + *drawn.Problem));
+      ReportProblem(err, MapLine(file.Shown, map,
+                                 "the picture could not be written to " + shownOutput + ": " + *drawn.Problem));
       code = Worse(code, kExitOutputFailed);
       continue;
     }
-    std::string text = "picture written to " + output;
+    std::string text = "picture written to " + shownOutput;
     if (marked) {
       text = WouldChange(drawn.Marked) + "; " + text;
     } else if (change) {
       text += "; no tile is marked, as Tilewright edits the first four maps only";
     }
-    out << MapLine(name, map, text) << '\n';
+    out << MapLine(file.Shown, map, text) << '\n';
   }
   return code;
 }
@@ -153,7 +170,12 @@ int RunPicture(const std::vector<std::string>& arguments, std::ostream& out, std
                const std::shared_ptr<FileOpener>& files) {
   PictureRequest request;
   if (const auto settled = SettledByParsing(ParsePicture(arguments, request), out, err)) return *settled;
-  return DrawFile(request, request.Edit.Files.front(), out, err, files);
+  const std::vector<FileOperand> operands = FileOperands(request.Edit.Files);
+  if (operands.size() > 1) {
+    ReportProblem(err, SeveralFilesLine(DisplayName(request.Edit.Files.front()), operands.size()));
+    return kExitFileRefused;
+  }
+  return DrawFile(request, operands.front(), out, err, files);
 }
 
 }  // namespace tilewright::cli

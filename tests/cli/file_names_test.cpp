@@ -65,6 +65,33 @@ TEST_F(FileNamesTest, ANameWithControlCharactersIsQuotedOnOneLine) {
             "one map.\n");
 }
 
+TEST_F(FileNamesTest, PictureQuotesTheFileAndEveryPictureItNames) {
+  // One row of two tiles, so that it can be drawn.
+  WriteBytes(dir_ / "tab\there.sav",
+             SaveWithTiles({.Version = 39, .MapWidth = 2}, {{{0x00, 0x00}, {0x0A, 0x80}}}).Bytes);
+
+  CliResult result = RunHere({"picture", "tab\there.sav", "--scale", "1"});
+  EXPECT_EQ(result.Code, 0) << result.Err;
+  EXPECT_EQ(result.Out, "'tab'$'\\t''here.sav': map 1: picture written to 'tab'$'\\t''here-map1.png'\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / "tab\there-map1.png"));
+
+  result = RunHere({"picture", "tab\there.sav", "-o", "nl\nout.png", "--add", "road", "--on", "desert"});
+  EXPECT_EQ(result.Code, 0) << result.Err;
+  EXPECT_EQ(result.Out,
+            "'tab'$'\\t''here.sav': map 1: 1 tile would change; picture written to 'nl'$'\\n''out.png'\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / "nl\nout.png"));
+
+  result = RunHere({"picture", "tab\there.sav", "-o", "gone\x1b[2J/out.png"});
+  EXPECT_EQ(result.Code, 4);
+  EXPECT_EQ(result.Err,
+            "tilewright-cli: 'tab'$'\\t''here.sav': map 1: the picture could not be written to "
+            "'gone'$'\\033''[2J/out.png': No such file or directory\n");
+
+  result = RunHere({"picture", "e\x1b[2Jgone.sav"});
+  EXPECT_EQ(result.Code, 1);
+  EXPECT_EQ(result.Err, "tilewright-cli: 'e'$'\\033''[2Jgone.sav' was not found.\n");
+}
+
 TEST_F(FileNamesTest, NamesThatAreNotUtf8StayApartInTextAndInJson) {
   const BuiltSave built = SmallSave();
   WriteBytes(dir_ / "a\xFF.sav", built.Bytes);

@@ -70,7 +70,7 @@ TEST_F(ProgramTest, EditsFilesNamedInAnyScriptAndTellsWhatItCouldNot) {
 // A file whose full path is longer than 300 characters, more than Windows opens in the ordinary
 // form. (wine, like Windows with its long-path switch on, lets the test itself make it.)
 TEST_F(ProgramTest, OpensAFileBehindALongPath) {
-  const BuiltSave built = SaveWithTiles({.Version = 39}, {{{0x00, 0x00}, {0x01, 0x00}}});
+  const BuiltSave built = SaveWithTiles({.Version = 39, .MapWidth = 2}, {{{0x00, 0x00}, {0x01, 0x00}}});
   auto folder = files_.Path();
   for (const char letter : {'a', 'b', 'c', 'd', 'e', 'f'}) folder /= std::string(50, letter);
   std::filesystem::create_directories(folder);
@@ -89,6 +89,15 @@ TEST_F(ProgramTest, OpensAFileBehindALongPath) {
   std::vector<std::uint8_t> expected = built.Bytes;
   expected[built.ImprovementsOffset(0, 0)] = 0x10;
   EXPECT_EQ(ReadBytes(path), expected);
+
+  // A picture of it, written beside it.
+  const std::string picture = cli::ArgumentFromPath(folder / "long.png");
+  run = Run({"picture", name, "-o", picture, "--scale", "1"});
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(run.Out, name + ": map 1: picture written to " + picture + "\n");
+  const std::optional<DecodedPng> png = ReadPng(folder / "long.png");
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->Width, 5);
 
 #ifdef _WIN32
   // A pattern in that folder: the folder is searched in the same form.

@@ -9,6 +9,7 @@
 #include "cli/platform.h"
 #include "cli/wildcards.h"
 #include "cli_fixture.h"
+#include "support/png_reader.h"
 #include "support/temp_dir.h"
 
 namespace tilewright::testing {
@@ -75,11 +76,11 @@ TEST(WildcardsTest, OnlyTheLastPartOfAPatternIsMatched) {
 
 class FileOperandsTest : public ::testing::Test {
  protected:
-  // A save whose one Desert tile gets a road.
+  // A save whose one Desert tile gets a road, a map of one tile that can be drawn.
   void Put(const std::string& name) {
     const auto path = dir_.Path() / cli::PathFromArgument(name);
     std::filesystem::create_directories(path.parent_path());
-    WriteBytes(path, SaveWithTiles({.Version = 39}, {{{0x00, 0x00}}}).Bytes);
+    WriteBytes(path, SaveWithTiles({.Version = 39, .MapWidth = 1}, {{{0x00, 0x00}}}).Bytes);
   }
   CliResult RunHere(const std::vector<std::string>& arguments) {
     const auto before = std::filesystem::current_path();
@@ -146,6 +147,34 @@ TEST_F(FileOperandsTest, WindowsExpandsWildcardsInFileOperands) {
   const CliResult json = RunHere({"info", "--json", "none*.sav"});
   EXPECT_EQ(json.Code, 1);
   EXPECT_EQ(json.Out, "[\n  {\n    \"file\": \"none*.sav\",\n    \"error\": \"none*.sav matches no file.\"\n  }\n]\n");
+}
+
+// picture draws one FILE: a pattern that matches one file draws it; one that matches more is
+// refused, and nothing is drawn.
+TEST_F(FileOperandsTest, PictureDrawsTheOneFileAPatternMatchesAndNoMore) {
+  for (const char* name : {"alpha.scn", "Beta.SCN", "gamma.sav", "saves\\one.sav"}) Put(name);
+
+  CliResult result = RunHere({"picture", "g*.SAV", "--scale", "1"});
+  EXPECT_EQ(result.Code, 0) << result.Err;
+  EXPECT_EQ(result.Out, "gamma.sav: map 1: picture written to gamma-map1.png\n");
+  EXPECT_TRUE(ReadPng(dir_ / "gamma-map1.png"));
+
+  result = RunHere({"picture", "saves\\*", "-o", "one.png"});
+  EXPECT_EQ(result.Code, 0) << result.Err;
+  EXPECT_EQ(result.Out, "saves\\one.sav: map 1: picture written to one.png\n");
+  EXPECT_TRUE(ReadPng(dir_ / "one.png"));
+
+  result = RunHere({"picture", "*.scn", "-o", "scn.png"});
+  EXPECT_EQ(result.Code, 1);
+  EXPECT_EQ(result.Out, "");
+  EXPECT_EQ(result.Err, "tilewright-cli: *.scn matches 2 files; 'picture' draws one FILE at a time.\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "scn.png"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "alpha-map1.png"));
+
+  result = RunHere({"picture", "none*.sav"});
+  EXPECT_EQ(result.Code, 1);
+  EXPECT_EQ(result.Out, "");
+  EXPECT_EQ(result.Err, "tilewright-cli: none*.sav matches no file.\n");
 }
 
 #else

@@ -2,6 +2,7 @@
 // half a tile, each unit `scale` pixels.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -22,17 +23,21 @@ std::vector<Paint> Paints(const std::string& letters) {
   return paints;
 }
 
-// The image's pixels as letters, a string a row.
+// The image's pixels as letters, a string a row: each pixel's index unpacked as a PNG file packs
+// it (two a byte, the left one in the high half), then its colour in the image's palette.
 std::vector<std::string> Letters(const PixelImage& image) {
+  if (image.BitsPerPixel != 4) return {"not 4 bits a pixel"};
+  const auto rowBytes = static_cast<std::size_t>(image.Width + 1) / 2;
+  if (image.Indices.size() != rowBytes * static_cast<std::size_t>(image.Height)) return {"not a whole image"};
   std::vector<std::string> rows;
   for (int y = 0; y < image.Height; ++y) {
     std::string row;
     for (int x = 0; x < image.Width; ++x) {
-      const auto at = static_cast<std::size_t>(y * image.Width + x) * 3;
-      const Rgb pixel{image.Rgb[at], image.Rgb[at + 1], image.Rgb[at + 2]};
+      const std::uint8_t byte = image.Indices[static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(x / 2)];
+      const std::size_t index = x % 2 == 0 ? byte >> 4 : byte & 0x0F;
       char found = '!';
       for (const auto& [letter, paint] : kLetters) {
-        if (ColourOf(paint) == pixel) found = letter;
+        if (index < image.Palette.size() && ColourOf(paint) == image.Palette[index]) found = letter;
       }
       row += found;
     }
@@ -75,10 +80,10 @@ TEST(LayOutTest, ATallMapOfOneTileARow) {
 }
 
 TEST(LayOutTest, DrawsNothingForPaintsThatDoNotFitTheShapeOrAScaleOutOfRange) {
-  EXPECT_TRUE(LayOut(kFourByThree, {4, 4}, 1).Rgb.empty());
-  EXPECT_TRUE(LayOut(kFourByThree, {0, 3}, 1).Rgb.empty());
-  EXPECT_TRUE(LayOut(kFourByThree, {4, 3}, 0).Rgb.empty());
-  EXPECT_TRUE(LayOut(kFourByThree, {4, 3}, kLargestScale + 1).Rgb.empty());
+  EXPECT_TRUE(LayOut(kFourByThree, {4, 4}, 1).Indices.empty());
+  EXPECT_TRUE(LayOut(kFourByThree, {0, 3}, 1).Indices.empty());
+  EXPECT_TRUE(LayOut(kFourByThree, {4, 3}, 0).Indices.empty());
+  EXPECT_TRUE(LayOut(kFourByThree, {4, 3}, kLargestScale + 1).Indices.empty());
   EXPECT_EQ(LayOut(kFourByThree, {4, 3}, kLargestScale).Width, 9 * kLargestScale);
 }
 
