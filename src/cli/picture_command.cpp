@@ -20,37 +20,11 @@
 #include "picture/png_encoding.h"
 #include "picture/tile_paints.h"
 #include "messages/outcome_messages.h"
+#include "messages/picture_messages.h"
 #include "savefile/save_file.h"
 
 namespace tilewright::cli {
 namespace {
-
-// Every line about one map, and with it every file name this command prints.
-std::string MapLine(std::string_view name, int map, std::string_view text) {
-  std::string line(name);
-  line += ": map " + std::to_string(map) + ": ";
-  line += text;
-  return line;
-}
-
-std::string NoShapeLine(std::string_view name, picture::ShapeWords words, std::size_t tiles) {
-  std::string line(name);
-  line += ": no picture drawn: the first two words of the map header, " + std::to_string(words.DoubleWidth) +
-          " and " + std::to_string(words.Height) + ", do not make " + std::to_string(tiles) +
-          " tiles (twice the width, then the height)";
-  return line;
-}
-
-std::string WouldChange(std::size_t tiles) {
-  return std::to_string(tiles) + (tiles == 1 ? " tile would change" : " tiles would change");
-}
-
-// A wildcard (expanded by the program on Windows) that names more than the one FILE picture draws.
-std::string SeveralFilesLine(std::string_view shownPattern, std::size_t files) {
-  std::string line(shownPattern);
-  line += " matches " + std::to_string(files) + " files; 'picture' draws one FILE at a time.";
-  return line;
-}
 
 // The maps to draw, numbered from 1: those asked for, or every map.
 std::vector<int> MapsToDraw(const PictureRequest& request, std::size_t maps) {
@@ -95,10 +69,10 @@ Drawn DrawAndWrite(const SaveFile& save, int map, picture::MapShape shape, int s
   try {
     const picture::TilePaints painted = picture::PaintTiles(save.Tiles(static_cast<std::size_t>(map - 1)), layers);
     const std::vector<std::uint8_t> png = picture::EncodePng(picture::LayOut(painted.Paints, shape, scale));
-    if (png.empty()) return {painted.Marked, "there was not enough memory for it"};
+    if (png.empty()) return {painted.Marked, std::string(NoMemoryForThePicture())};
     return {painted.Marked, picture::WritePictureFile(path, png)};
   } catch (const std::bad_alloc&) {
-    return {0, "there was not enough memory for it"};
+    return {0, std::string(NoMemoryForThePicture())};
   }
 }
 
@@ -127,7 +101,7 @@ int DrawFile(const PictureRequest& request, const FileOperand& file, std::ostrea
   const picture::ShapeWords words = picture::ShapeWordsOf(save.MapHeader());
   const std::optional<picture::MapShape> shape = picture::ShapeOf(words, save.TileCount());
   if (!shape) {
-    ReportProblem(err, NoShapeLine(file.Shown, words, save.TileCount()));
+    ReportProblem(err, NoMapShapeMessage(file.Shown, words.DoubleWidth, words.Height, save.TileCount()));
     return kExitFileRefused;
   }
 
@@ -139,8 +113,7 @@ int DrawFile(const PictureRequest& request, const FileOperand& file, std::ostrea
     const std::filesystem::path outputPath = PathToOpen(output);
     const std::string shownOutput = DisplayName(output);
     if (SameFile(outputPath, path)) {
-      ReportProblem(err,
-                    MapLine(file.Shown, map, "the picture is not written over the file itself; name another with -o"));
+      ReportProblem(err, PictureOverTheFileMessage(file.Shown, map));
       code = Worse(code, kExitOutputFailed);
       continue;
     }
@@ -148,18 +121,13 @@ int DrawFile(const PictureRequest& request, const FileOperand& file, std::ostrea
     const picture::Layers layers{request.Cities, marked ? &*change : nullptr};
     const Drawn drawn = DrawAndWrite(save, map, *shape, request.Scale, layers, outputPath);
     if (drawn.Problem) {
-      ReportProblem(err, MapLine(file.Shown, map,
-                                 "the picture could not be written to " + shownOutput + ": " + *drawn.Problem));
+      ReportProblem(err, PictureNotWrittenMessage(file.Shown, map, shownOutput, *drawn.Problem));
       code = Worse(code, kExitOutputFailed);
       continue;
     }
-    std::string text = "picture written to " + shownOutput;
-    if (marked) {
-      text = WouldChange(drawn.Marked) + "; " + text;
-    } else if (change) {
-      text += "; no tile is marked, as Tilewright edits the first four maps only";
-    }
-    out << MapLine(file.Shown, map, text) << '\n';
+    out << PictureWrittenLine(file.Shown, map, shownOutput, marked ? std::optional(drawn.Marked) : std::nullopt,
+                              change && !marked)
+        << '\n';
   }
   return code;
 }
@@ -172,7 +140,7 @@ int RunPicture(const std::vector<std::string>& arguments, std::ostream& out, std
   if (const auto settled = SettledByParsing(ParsePicture(arguments, request), out, err)) return *settled;
   const std::vector<FileOperand> operands = FileOperands(request.Edit.Files);
   if (operands.size() > 1) {
-    ReportProblem(err, SeveralFilesLine(DisplayName(request.Edit.Files.front()), operands.size()));
+    ReportProblem(err, SeveralFilesMessage(DisplayName(request.Edit.Files.front()), operands.size()));
     return kExitFileRefused;
   }
   return DrawFile(request, operands.front(), out, err, files);

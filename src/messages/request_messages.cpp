@@ -30,10 +30,12 @@ std::string MapNotEditedMessage(std::string_view name, std::size_t maps, int map
          " cannot be edited.";
 }
 
+std::string TilesCount(std::size_t tiles) { return std::to_string(tiles) + (tiles == 1 ? " tile" : " tiles"); }
+
 std::string TilesChangedLine(std::string_view name, int map, std::size_t tiles, bool dryRun) {
   std::string line(name);
-  line += ": map " + std::to_string(map) + ": " + std::to_string(tiles) + (tiles == 1 ? " tile " : " tiles ");
-  line += dryRun ? "would change" : "changed";
+  line += ": map " + std::to_string(map) + ": " + TilesCount(tiles);
+  line += dryRun ? " would change" : " changed";
   return line;
 }
 

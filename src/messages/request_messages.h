@@ -16,6 +16,9 @@ std::string NoSuchMapMessage(std::string_view name, std::size_t maps, int map);
 // A map beyond the fourth, which Tilewright does not edit.
 std::string MapNotEditedMessage(std::string_view name, std::size_t maps, int map);
 
+// "1 tile", "54 tiles".
+std::string TilesCount(std::size_t tiles);
+
 // How many tiles of a map a request changed, or with `dryRun` would change.
 std::string TilesChangedLine(std::string_view name, int map, std::size_t tiles, bool dryRun);
 // The maps beyond the fourth of a file of `maps` maps, which a request leaves as they are.
