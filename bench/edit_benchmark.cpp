@@ -43,7 +43,7 @@ Settings EveryTileRequest() {
 const BenchFile& FileOf(const benchmark::State& state) { return FileOfSize(static_cast<std::size_t>(state.range(0))); }
 
 void Load(SaveFile& save, const BenchFile& file) {
-  if (save.OpenSave(file.Path).Result != LoadOutcome::Kind::Loaded) std::abort();
+  if (!save.OpenSave(file.Path).IsLoaded()) std::abort();
 }
 
 AddOrRemove Other(AddOrRemove choice) { return choice == AddOrRemove::Add ? AddOrRemove::Remove : AddOrRemove::Add; }

@@ -60,7 +60,7 @@ std::int64_t RunProbe(const char* self, const char* mode, const std::filesystem:
 
 int PeakMemoryProbe(bool load, const std::filesystem::path& path) {
   SaveFile save;
-  if (load && save.OpenSave(path).Result != LoadOutcome::Kind::Loaded) return 1;
+  if (load && !save.OpenSave(path).IsLoaded()) return 1;
   std::printf("%ld\n", PeakOfThisProcess());
   return 0;
 }

@@ -10,7 +10,7 @@ LoadOutcome TakeFileCensus(const std::filesystem::path& file, FileCensus& census
                            const std::shared_ptr<FileOpener>& files) {
   SaveFile save(files);
   const LoadOutcome outcome = save.OpenSave(file, FileAccess::ReadOnly);
-  if (outcome.Result != LoadOutcome::Kind::Loaded) return outcome;
+  if (!outcome.IsLoaded()) return outcome;
   try {
     FileCensus counted;
     counted.Version = save.FileVersion();

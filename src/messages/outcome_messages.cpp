@@ -1,19 +1,20 @@
 #include "messages/outcome_messages.h"
 
 #include "editing/map_settings.h"
+#include "messages/failure_descriptions.h"
 
 namespace tilewright {
 namespace {
 
 std::string UnexpectedError(const Failure& failure, std::string_view whileDoing, std::string_view name) {
   std::string text = "An unexpected error (#";
-  text += std::to_string(failure.Number);
+  text += std::to_string(failure.Number());
   text += ") occurred while ";
   text += whileDoing;
   text += ' ';
   text += name;
   text += ".\n\n";
-  text += failure.Description;
+  text += FailureDescription(failure);
   return text;
 }
 
@@ -26,7 +27,7 @@ std::string Sentence(std::string_view name, std::string_view rest) {
 }  // namespace
 
 std::optional<std::string> LoadMessage(std::string_view name, const LoadOutcome& outcome) {
-  switch (outcome.Result) {
+  switch (outcome.Result()) {
     case LoadOutcome::Kind::Loaded:
       return std::nullopt;
     case LoadOutcome::Kind::NotValid:
@@ -34,8 +35,8 @@ std::optional<std::string> LoadMessage(std::string_view name, const LoadOutcome&
     case LoadOutcome::Kind::UnknownVersion:
       return Sentence(name, " has an unknown Civilization II version number.");
     case LoadOutcome::Kind::LoadFailed:
-      if (outcome.Problem.Kind == FailureKind::NotFound) return Sentence(name, " was not found.");
-      return UnexpectedError(outcome.Problem, "loading", name);
+      if (outcome.Problem()->Kind == FailureKind::NotFound) return Sentence(name, " was not found.");
+      return UnexpectedError(*outcome.Problem(), "loading", name);
   }
   return std::nullopt;
 }

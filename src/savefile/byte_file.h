@@ -8,6 +8,7 @@
 #include <string>
 
 #include "savefile/failure.h"
+#include "savefile/system_error.h"
 
 namespace tilewright {
 
@@ -16,17 +17,24 @@ class IoStatus {
  public:
   static IoStatus Ok() { return IoStatus(State::Ok, {}); }
   static IoStatus EndOfFile() { return IoStatus(State::EndOfFile, {}); }
-  static IoStatus Error(std::string reason) { return IoStatus(State::Error, std::move(reason)); }
+  static IoStatus Error(SystemError cause) { return IoStatus(State::Error, std::move(cause)); }
 
   bool IsOk() const { return state_ == State::Ok; }
   bool IsEndOfFile() const { return state_ == State::EndOfFile; }
-  const std::string& Reason() const { return reason_; }
+  // What the system said, for an error.
+  const SystemError& Cause() const { return cause_; }
 
  private:
   enum class State { Ok, EndOfFile, Error };
-  IoStatus(State state, std::string reason) : state_(state), reason_(std::move(reason)) {}
+  IoStatus(State state, SystemError cause) : state_(state), cause_(std::move(cause)) {}
   State state_;
-  std::string reason_;
+  SystemError cause_;
+};
+
+// The length of an open file, when Status is Ok.
+struct FileLength {
+  IoStatus Status = IoStatus::Ok();
+  std::int64_t Bytes = 0;
 };
 
 // Whether the path a file was opened by still names that file, or why the system could not tell.
@@ -40,7 +48,7 @@ struct NameCheck {
 class ByteFile {
  public:
   virtual ~ByteFile() = default;
-  virtual IoStatus Length(std::int64_t& length) = 0;
+  virtual FileLength Length() = 0;
   // Fills all of `into`, or reports EndOfFile when the file holds fewer bytes.
   virtual IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) = 0;
   virtual IoStatus WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) = 0;

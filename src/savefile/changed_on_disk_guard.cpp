@@ -26,11 +26,11 @@ void ChangedOnDiskGuard::Forget(bool keepMemory) {
 }
 
 std::optional<Failure> ChangedOnDiskGuard::Check(ByteFile& file, const LoadedMaps& maps, const PieceFound& found) {
-  const auto unreadable = [](const IoStatus& status) { return MakeFailure(FailureKind::ReadError, status.Reason()); };
+  const auto unreadable = [](const IoStatus& status) { return MakeFailure(FailureKind::ReadError, status.Cause()); };
   const auto changed = [] { return MakeFailure(FailureKind::ChangedOnDisk); };
-  std::int64_t length = 0;
-  if (IoStatus status = file.Length(length); !status.IsOk()) return unreadable(status);
-  if (length != fileLength_) return changed();
+  const FileLength length = file.Length();
+  if (!length.Status.IsOk()) return unreadable(length.Status);
+  if (length.Bytes != fileLength_) return changed();
 
   const std::size_t size = maps.OnDisk().size();
   readBack_.Resize(std::min(kReadBackPiece, size));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -19,10 +20,9 @@ bool StatusSeesDevices();
 bool IsMarkedReadOnly(const std::filesystem::path& path);
 
 struct OpenedFile {
-  std::unique_ptr<ByteFile> File;  // null when the open failed
-  int Error = 0;                   // errno, when it failed
-  std::string Reason;              // the system's words for the failure
-  bool Device = false;             // opened, but it is no ordinary file: it has been closed again
+  std::unique_ptr<ByteFile> File;    // null when the open failed
+  std::optional<SystemError> Error;  // why, when the system said
+  bool Device = false;               // opened, but it is no ordinary file: it has been closed again
 };
 
 // The path a file was opened by, made absolute, so that it names the same file whatever the

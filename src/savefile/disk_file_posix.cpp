@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <limits>
 
 #include "savefile/disk_file_platform.h"
@@ -12,7 +11,7 @@
 namespace tilewright::platform {
 namespace {
 
-std::string SystemReason(int error) { return std::strerror(error); }
+IoStatus ErrnoError(int error) { return IoStatus::Error(SystemErrorFromErrno(error)); }
 
 // A real file, through the system's positioned reads and writes: one call per block, no seek
 // before it, and nothing waits in a buffer of ours.
@@ -23,11 +22,10 @@ class DiskFile final : public ByteFile {
   DiskFile(const DiskFile&) = delete;
   DiskFile& operator=(const DiskFile&) = delete;
 
-  IoStatus Length(std::int64_t& length) override {
+  FileLength Length() override {
     struct stat status {};
-    if (::fstat(fd_, &status) != 0) return IoStatus::Error(SystemReason(errno));
-    length = status.st_size;
-    return IoStatus::Ok();
+    if (::fstat(fd_, &status) != 0) return {ErrnoError(errno)};
+    return {IoStatus::Ok(), status.st_size};
   }
 
   IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) override {
@@ -38,7 +36,7 @@ class DiskFile final : public ByteFile {
       if (got == 0) return IoStatus::EndOfFile();
       if (got < 0) {
         if (errno == EINTR) continue;
-        return IoStatus::Error(SystemReason(errno));
+        return ErrnoError(errno);
       }
       done += static_cast<std::size_t>(got);
     }
@@ -52,9 +50,9 @@ class DiskFile final : public ByteFile {
       const ::ssize_t put = ::pwrite(fd_, from.data() + done, from.size() - done, static_cast<off_t>(offset + done));
       if (put < 0) {
         if (errno == EINTR) continue;
-        return IoStatus::Error(SystemReason(errno));
+        return ErrnoError(errno);
       }
-      if (put == 0) return IoStatus::Error(SystemReason(EIO));  // no progress: never spin
+      if (put == 0) return ErrnoError(EIO);  // no progress: never spin
       done += static_cast<std::size_t>(put);
     }
     return IoStatus::Ok();
@@ -64,7 +62,7 @@ class DiskFile final : public ByteFile {
   // as done survives a crash of the system or a power cut. The file's times need not wait for it.
   IoStatus Flush() override {
     while (::fdatasync(fd_) != 0) {
-      if (errno != EINTR) return IoStatus::Error(SystemReason(errno));
+      if (errno != EINTR) return ErrnoError(errno);
     }
     return IoStatus::Ok();
   }
@@ -73,12 +71,12 @@ class DiskFile final : public ByteFile {
   // falls to 0 when the last name goes, must agree too.
   NameCheck CheckStillNamed() override {
     struct stat held {};
-    if (::fstat(fd_, &held) != 0) return {IoStatus::Error(SystemReason(errno)), false};
+    if (::fstat(fd_, &held) != 0) return {ErrnoError(errno), false};
     struct stat named {};
     if (::stat(path_.c_str(), &named) != 0) {
       const int error = errno;
       if (error == ENOENT || error == ENOTDIR) return {IoStatus::Ok(), false};
-      return {IoStatus::Error(SystemReason(error)), false};
+      return {ErrnoError(error), false};
     }
     const bool same = held.st_dev == named.st_dev && held.st_ino == named.st_ino && held.st_nlink > 0 &&
                       held.st_nlink == named.st_nlink;
@@ -87,9 +85,9 @@ class DiskFile final : public ByteFile {
 
  private:
   static IoStatus CheckRange(std::int64_t offset, std::size_t size) {
-    if (offset < 0) return IoStatus::Error("position out of range");
+    if (offset < 0) return ErrnoError(EINVAL);
     if (static_cast<std::uint64_t>(offset) + size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
-      return IoStatus::Error(SystemReason(EOVERFLOW));
+      return ErrnoError(EOVERFLOW);
     }
     return IoStatus::Ok();
   }
@@ -108,10 +106,9 @@ bool IsMarkedReadOnly(const std::filesystem::path&) { return false; }
 OpenedFile OpenExisting(const std::filesystem::path& path, FileAccess access) {
   const int fd = ::open(path.c_str(), (access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
   if (fd < 0) {
-    const int error = errno;
-    return OpenedFile{nullptr, error, SystemReason(error), false};
+    return OpenedFile{nullptr, SystemErrorFromErrno(errno), false};
   }
-  return OpenedFile{std::make_unique<DiskFile>(fd, AsOpened(path)), 0, {}, false};
+  return OpenedFile{std::make_unique<DiskFile>(fd, AsOpened(path)), std::nullopt, false};
 }
 
 }  // namespace tilewright::platform

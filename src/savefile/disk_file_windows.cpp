@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cwctype>
 #include <iterator>
 
@@ -14,7 +13,7 @@
 namespace tilewright::platform {
 namespace {
 
-std::string SystemReason(int error) { return std::strerror(error); }
+IoStatus ErrnoError(int error) { return IoStatus::Error(SystemErrorFromErrno(error)); }
 
 // Windows' own words for a system error code, in the user's language; empty if it has none.
 std::string SystemMessage(DWORD code) {
@@ -27,10 +26,38 @@ std::string SystemMessage(DWORD code) {
   return std::string(utf8.begin(), utf8.end());
 }
 
-IoStatus ErrorOf(DWORD error) {
-  const std::string reason = SystemMessage(error);
-  return IoStatus::Error(reason.empty() ? "Windows error " + std::to_string(error) : reason);
+SystemErrorKind KindOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+      return SystemErrorKind::NotFound;
+    case ERROR_ACCESS_DENIED:
+      return SystemErrorKind::AccessDenied;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return SystemErrorKind::InUse;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return SystemErrorKind::DiskFull;
+    case ERROR_WRITE_PROTECT:
+      return SystemErrorKind::ReadOnlyDisk;
+    case ERROR_CRC:
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_IO_DEVICE:
+    case ERROR_GEN_FAILURE:
+      return SystemErrorKind::DeviceError;
+    case ERROR_FILE_TOO_LARGE:
+      return SystemErrorKind::TooLarge;
+    default:
+      return SystemErrorKind::Other;
+  }
 }
+
+SystemError WindowsError(DWORD error) { return {KindOf(error), static_cast<long>(error), SystemMessage(error)}; }
+
+IoStatus ErrorOf(DWORD error) { return IoStatus::Error(WindowsError(error)); }
 
 IoStatus LastError() { return ErrorOf(::GetLastError()); }
 
@@ -45,12 +72,11 @@ class DiskFile final : public ByteFile {
   DiskFile(const DiskFile&) = delete;
   DiskFile& operator=(const DiskFile&) = delete;
 
-  IoStatus Length(std::int64_t& length) override {
-    if (::_fseeki64(file_, 0, SEEK_END) != 0) return IoStatus::Error(SystemReason(errno));
+  FileLength Length() override {
+    if (::_fseeki64(file_, 0, SEEK_END) != 0) return {ErrnoError(errno)};
     const std::int64_t end = ::_ftelli64(file_);
-    if (end < 0) return IoStatus::Error(SystemReason(errno));
-    length = end;
-    return IoStatus::Ok();
+    if (end < 0) return {ErrnoError(errno)};
+    return {IoStatus::Ok(), end};
   }
 
   IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) override {
@@ -62,7 +88,7 @@ class DiskFile final : public ByteFile {
     const int error = errno;
     std::clearerr(file_);
     if (atEnd) return IoStatus::EndOfFile();
-    return IoStatus::Error(SystemReason(error));
+    return ErrnoError(error);
   }
 
   IoStatus WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) override {
@@ -72,7 +98,7 @@ class DiskFile final : public ByteFile {
     if (put == from.size()) return IoStatus::Ok();
     const int error = errno;
     std::clearerr(file_);
-    return IoStatus::Error(SystemReason(error));
+    return ErrnoError(error);
   }
 
   // The stream keeps no bytes of its own, so fflush hands Windows nothing new; FlushFileBuffers
@@ -82,7 +108,7 @@ class DiskFile final : public ByteFile {
     if (std::fflush(file_) != 0) {
       const int error = errno;
       std::clearerr(file_);
-      return IoStatus::Error(SystemReason(error));
+      return ErrnoError(error);
     }
     if (!::FlushFileBuffers(HandleOf(file_))) return LastError();
     return IoStatus::Ok();
@@ -117,8 +143,8 @@ class DiskFile final : public ByteFile {
 
  private:
   IoStatus Seek(std::int64_t offset) {
-    if (offset < 0) return IoStatus::Error("position out of range");
-    if (::_fseeki64(file_, offset, SEEK_SET) != 0) return IoStatus::Error(SystemReason(errno));
+    if (offset < 0) return ErrnoError(EINVAL);
+    if (::_fseeki64(file_, offset, SEEK_SET) != 0) return ErrnoError(errno);
     return IoStatus::Ok();
   }
 
@@ -128,11 +154,11 @@ class DiskFile final : public ByteFile {
 
 bool IsOrdinaryFile(std::FILE* file) { return ::GetFileType(HandleOf(file)) == FILE_TYPE_DISK; }
 
-// Why the last open failed, in Windows' own words: the C library's text for a file in use by
-// another program would only say "Permission denied".
-std::string OpenFailureReason(int error) {
-  const std::string reason = SystemMessage(_doserrno);
-  return reason.empty() ? SystemReason(error) : reason;
+// Why the last open failed, from Windows' own code where the C library kept it: its errno for a
+// file in use by another program would only say "Permission denied".
+SystemError OpenFailure(int error) {
+  const DWORD code = _doserrno;
+  return code != 0 ? WindowsError(code) : SystemErrorFromErrno(error);
 }
 
 }  // namespace
@@ -151,16 +177,15 @@ OpenedFile OpenExisting(const std::filesystem::path& path, FileAccess access) {
   _doserrno = 0;
   std::FILE* file = ::_wfopen(path.c_str(), access == FileAccess::ReadWrite ? L"r+b" : L"rb");
   if (file == nullptr) {
-    const int error = errno;
-    return OpenedFile{nullptr, error, OpenFailureReason(error), false};
+    return OpenedFile{nullptr, OpenFailure(errno), false};
   }
   // The reserved device names open like files: the handle tells what they are.
   if (!IsOrdinaryFile(file)) {
     std::fclose(file);
-    return OpenedFile{nullptr, 0, {}, true};
+    return OpenedFile{nullptr, std::nullopt, true};
   }
   std::setvbuf(file, nullptr, _IONBF, 0);
-  return OpenedFile{std::make_unique<DiskFile>(file, AsOpened(path)), 0, {}, false};
+  return OpenedFile{std::make_unique<DiskFile>(file, AsOpened(path)), std::nullopt, false};
 }
 
 }  // namespace tilewright::platform

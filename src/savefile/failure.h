@@ -1,12 +1,13 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <optional>
+
+#include "savefile/system_error.h"
 
 namespace tilewright {
 
 // Everything that can go wrong while loading or writing a save file. Each kind has one stable
-// number and one description in the table of failure.cpp; the window shows both to the user.
+// number (failure.cpp); the messages module words it.
 enum class FailureKind {
   EntryCountNegative,
   Overflow,
@@ -27,18 +28,21 @@ enum class FailureKind {
   ReplacedOrRemoved,
 };
 
-// A failure keeps its kind, so callers decide by kind; the number and description are what the
-// user is shown.
-struct Failure {
-  FailureKind Kind = FailureKind::OpenFailed;
-  int Number = 0;
-  std::string Description;
-};
-
-// The stable number of a kind of failure.
+// The stable number of a kind of failure, which users see and report.
 int FailureNumber(FailureKind kind);
 
-// A failure of the given kind; the system's reason, when there is one, ends the description.
-Failure MakeFailure(FailureKind kind, std::string_view reason = {});
+// A failure keeps its kind, so callers decide by kind, and what the system said, when it said
+// something, up to the message that words both.
+struct Failure {
+  FailureKind Kind = FailureKind::OpenFailed;
+  std::optional<SystemError> Cause;
+
+  int Number() const { return FailureNumber(Kind); }
+  bool operator==(const Failure&) const = default;
+};
+
+inline Failure MakeFailure(FailureKind kind, std::optional<SystemError> cause = std::nullopt) {
+  return Failure{kind, std::move(cause)};
+}
 
 }  // namespace tilewright

@@ -15,8 +15,8 @@ struct LoadStopped {
 };
 
 [[noreturn]] void Stop(LoadOutcome outcome) { throw LoadStopped{std::move(outcome)}; }
-[[noreturn]] void Fail(FailureKind kind, std::string_view reason = {}) {
-  Stop(LoadOutcome::Failed(MakeFailure(kind, reason)));
+[[noreturn]] void Fail(FailureKind kind, std::optional<SystemError> cause = std::nullopt) {
+  Stop(LoadOutcome::Failed(MakeFailure(kind, std::move(cause))));
 }
 
 std::int16_t Int16At(const std::uint8_t* bytes) {
@@ -42,7 +42,7 @@ class CheckedReader {
     Require(offset, static_cast<std::int64_t>(into.size()));
     const IoStatus status = file_.ReadAt(offset, into);
     if (status.IsEndOfFile()) Fail(FailureKind::EndsTooEarly);  // the file shrank meanwhile
-    if (!status.IsOk()) Fail(FailureKind::ReadError, status.Reason());
+    if (!status.IsOk()) Fail(FailureKind::ReadError, status.Cause());
   }
 
   template <std::size_t N>
@@ -57,11 +57,10 @@ class CheckedReader {
   std::int64_t length_;
 };
 
-std::int64_t FileLength(ByteFile& file) {
-  std::int64_t length = 0;
-  const IoStatus status = file.Length(length);
-  if (!status.IsOk()) Fail(FailureKind::ReadError, status.Reason());
-  return length;
+std::int64_t LengthOf(ByteFile& file) {
+  const FileLength length = file.Length();
+  if (!length.Status.IsOk()) Fail(FailureKind::ReadError, length.Status.Cause());
+  return length.Bytes;
 }
 
 // The offset of the map header, from the version table and, for the newer versions, the
@@ -81,7 +80,7 @@ std::int64_t MapHeaderOffset(const VersionLayout& layout, CheckedReader& reader)
 }
 
 LoadedSave Load(ByteFile& file, ByteBuffer& image) {
-  const std::int64_t length = FileLength(file);
+  const std::int64_t length = LengthOf(file);
   CheckedReader reader(file, length);
 
   // Too short to hold magic and signature is simply not a save file.

@@ -12,7 +12,7 @@ LoadOutcome SaveFile::OpenSave(const std::filesystem::path& File, FileAccess acc
   if (opened.Problem) return LoadOutcome::Failed(std::move(*opened.Problem));
 
   LoadResult loaded = LoadMaps(*opened.File, maps_.Image());
-  if (loaded.Outcome.Result != LoadOutcome::Kind::Loaded) {
+  if (!loaded.Outcome.IsLoaded()) {
     maps_.Clear(true);
     return loaded.Outcome;
   }
@@ -53,7 +53,7 @@ WriteOutcome SaveFile::WriteMaps() {
   // asked last, right before the write, so that as little time as can be is left for that.
   if (!refused) {
     const NameCheck named = file_->CheckStillNamed();
-    if (!named.Status.IsOk()) refused = MakeFailure(FailureKind::ReadError, named.Status.Reason());
+    if (!named.Status.IsOk()) refused = MakeFailure(FailureKind::ReadError, named.Status.Cause());
     else if (!named.StillNamed) refused = MakeFailure(FailureKind::ReplacedOrRemoved);
   }
   if (refused) {
@@ -77,7 +77,7 @@ WriteOutcome SaveFile::WriteMaps() {
       // program: the next write-back refuses rather than risk a newer save.
     }
     maps_.TakeImprovementsOut();
-    return WriteOutcome::Failed(MakeFailure(FailureKind::WriteError, written.Reason()));
+    return WriteOutcome::Failed(MakeFailure(FailureKind::WriteError, written.Cause()));
   }
   maps_.Written();
   guard_.Written();

@@ -62,10 +62,11 @@ void WindowModel::LoadCommand(const std::filesystem::path& file) {
 
   const LoadOutcome outcome = save_.OpenSave(file);
   std::optional<std::string> message = LoadMessage(bareName, outcome);
-  if (!message && outcome.MapCount > kMostMaps) message = TooManyMapsMessage(bareName, outcome.MapCount);
+  const std::int16_t mapCount = outcome.MapCount().value_or(0);
+  if (!message && mapCount > kMostMaps) message = TooManyMapsMessage(bareName, mapCount);
   if (!message) {
     try {
-      UpdateSettings(shown, outcome.MapCount);
+      UpdateSettings(shown, mapCount);
       ShowApplyPreview();
       RestoreFocus(focus, Control::txtFile);
       return;

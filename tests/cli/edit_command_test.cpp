@@ -304,9 +304,9 @@ class SavedMeanwhileOpener final : public FileOpener {
    public:
     File(std::unique_ptr<ByteFile> real, std::filesystem::path path, Bytes newer)
         : real_(std::move(real)), path_(std::move(path)), newer_(std::move(newer)) {}
-    IoStatus Length(std::int64_t& length) override {
+    FileLength Length() override {
       if (++asked_ == 2) WriteBytes(path_, newer_);
-      return real_->Length(length);
+      return real_->Length();
     }
     IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) override { return real_->ReadAt(offset, into); }
     IoStatus WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) override {
@@ -342,7 +342,7 @@ TEST_F(EditCommandTest, AFailedWriteBackIsToldAndTheOthersAreStillHandled) {
   EXPECT_EQ(result.Out, "");
   EXPECT_EQ(result.Err,
             "tilewright-cli: An unexpected error (#61) occurred while saving plain.sav. The file could not be "
-            "written; it may now be only partly saved: No space left on device.\n"
+            "written; it may now be only partly saved: the disk is full.\n"
             "tilewright-cli: notes.txt is not a valid Civilization II savegame or scenario.\n");
   EXPECT_EQ(ReadBytes(path), built.Bytes);
 
@@ -355,7 +355,7 @@ TEST_F(EditCommandTest, AFailedWriteBackIsToldAndTheOthersAreStillHandled) {
   EXPECT_EQ(result.Err,
             "tilewright-cli: notes.txt is not a valid Civilization II savegame or scenario.\n"
             "tilewright-cli: An unexpected error (#61) occurred while saving plain.sav. The file could not be "
-            "written; it may now be only partly saved: No space left on device.\n");
+            "written; it may now be only partly saved: the disk is full.\n");
   EXPECT_EQ(ReadBytes(path), built.Bytes);
 
   // Another program saves the file between the load and the write-back: nothing is written.

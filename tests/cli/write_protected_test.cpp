@@ -2,6 +2,8 @@
 // a dry run and a picture only read it, so they work; an edit is refused before anything is read.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "cli/platform.h"
 #include "cli_fixture.h"
 #include "support/temp_dir.h"
@@ -13,7 +15,9 @@ namespace {
 class WriteProtectedOpener final : public FileOpener {
  public:
   OpenResult Open(const std::filesystem::path& path, FileAccess access) override {
-    if (access == FileAccess::ReadWrite) return OpenResult{nullptr, MakeFailure(FailureKind::AccessDenied, "Permission denied")};
+    if (access == FileAccess::ReadWrite) {
+      return OpenResult{nullptr, MakeFailure(FailureKind::AccessDenied, SystemErrorFromErrno(EACCES))};
+    }
     return DiskFileOpener()->Open(path, access);
   }
 };
@@ -45,7 +49,7 @@ TEST(WriteProtectedTest, InfoADryRunAndAPictureReadItAndAnEditIsRefused) {
   EXPECT_EQ(edit.Code, 1);
   EXPECT_EQ(edit.Out, "");
   EXPECT_EQ(edit.Err, "tilewright-cli: An unexpected error (#70) occurred while loading " + name +
-                          ". The file cannot be opened for both reading and writing: Permission denied.\n");
+                          ". The file cannot be opened for both reading and writing: permission denied.\n");
   EXPECT_EQ(ReadBytes(path), built.Bytes);
 }
 

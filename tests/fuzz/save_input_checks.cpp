@@ -90,12 +90,12 @@ std::string CheckSaveInput(std::span<const std::uint8_t> input) {
 
   SaveFile save(opener);
   const LoadOutcome outcome = save.OpenSave("input.sav");
-  if (outcome.Result != LoadOutcome::Kind::Loaded) {
+  if (outcome.Result() != LoadOutcome::Kind::Loaded) {
     if (save.IsHeld()) return "a refused load holds the file";
     if (*file != original) return "a refused load changed the file";
     return {};
   }
-  if (std::string problem = CheckLoadedMaps(save, outcome.MapCount, original); !problem.empty()) return problem;
+  if (std::string problem = CheckLoadedMaps(save, *outcome.MapCount(), original); !problem.empty()) return problem;
   if (*file != original) return "a load changed the file";
 
   if (!save.WriteMaps().Succeeded()) return "write-back without edits failed";

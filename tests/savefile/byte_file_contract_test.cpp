@@ -2,6 +2,8 @@
 // find on the one holds for the other.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 
 #ifdef _WIN32
@@ -74,9 +76,9 @@ TYPED_TEST_SUITE(ByteFileContractTest, BothFiles);
 
 TYPED_TEST(ByteFileContractTest, ReadsWhatItHoldsAndNoMore) {
   const auto file = this->files_.Open({1, 2, 3, 4, 5});
-  std::int64_t length = 0;
-  ASSERT_TRUE(file->Length(length).IsOk());
-  EXPECT_EQ(length, 5);
+  const FileLength length = file->Length();
+  ASSERT_TRUE(length.Status.IsOk());
+  EXPECT_EQ(length.Bytes, 5);
 
   Bytes middle(3);
   ASSERT_TRUE(file->ReadAt(1, middle).IsOk());
@@ -116,7 +118,7 @@ TYPED_TEST(ByteFileContractTest, OpenedForReadingItReadsButWritesNothing) {
   const IoStatus written = file->WriteAt(0, Bytes{9});
   EXPECT_FALSE(written.IsOk());
   EXPECT_FALSE(written.IsEndOfFile());
-  EXPECT_FALSE(written.Reason().empty());
+  EXPECT_EQ(written.Cause().Code, EBADF) << written.Cause().Text;
   EXPECT_EQ(this->files_.Holds(), (Bytes{1, 2, 3}));
 }
 
@@ -165,11 +167,11 @@ TEST(DiskFileTest, ReadsAndWritesPast4GiB) {
   LengthenSparsely(path, kFar + 8);
 
   OpenResult opened = DiskFileOpener()->Open(path, FileAccess::ReadWrite);
-  ASSERT_TRUE(opened.File) << opened.Problem->Description;
+  ASSERT_TRUE(opened.File) << opened.Problem->Number();
   ByteFile& file = *opened.File;
-  std::int64_t length = 0;
-  ASSERT_TRUE(file.Length(length).IsOk());
-  EXPECT_EQ(length, kFar + 8);
+  const FileLength length = file.Length();
+  ASSERT_TRUE(length.Status.IsOk());
+  EXPECT_EQ(length.Bytes, kFar + 8);
 
   ASSERT_TRUE(file.WriteAt(kFar, Bytes{7, 8, 9}).IsOk());
   ASSERT_TRUE(file.Flush().IsOk());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "savefile/save_file.h"
+#include "support/outcome_printing.h"
 #include "support/save_on_disk.h"
 
 namespace tilewright {
@@ -41,8 +42,8 @@ TEST(FileNameTest, AFileNamedInAnyScriptLoadsAndSaves) {
 
     SaveFile save;
     const LoadOutcome outcome = save.OpenSave(file.Path());
-    ASSERT_EQ(outcome.Result, LoadOutcome::Kind::Loaded) << outcome.Problem.Description;
-    EXPECT_EQ(outcome.MapCount, 2);
+    ASSERT_EQ(outcome.Result(), LoadOutcome::Kind::Loaded) << outcome;
+    EXPECT_EQ(outcome.MapCount(), 2);
 
     const std::uint8_t before = save.Tiles(1)[2].Improvements;
     save.Tiles(1).SetImprovements(2, static_cast<std::uint8_t>(before ^ 0x81));

@@ -2,6 +2,7 @@
 // and the file is left exactly as it was.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #endif
 
 #include "savefile/save_file.h"
+#include "support/outcome_printing.h"
 #include "support/case_name.h"
 #include "support/faulty_file.h"
 #include "support/save_on_disk.h"
@@ -65,10 +67,9 @@ TEST_P(RefusalTest, IsRefusedAndLeavesTheFileAlone) {
   const testing::SaveOnDisk file(testing::SaveOnDisk::OfBytes{c.Make()});
   SaveFile save;
   const LoadOutcome outcome = save.OpenSave(file.Path());
-  EXPECT_EQ(outcome.Result, c.ExpectedKind) << outcome.Problem.Description;
+  EXPECT_EQ(outcome.Result(), c.ExpectedKind) << outcome;
   if (c.ExpectedKind == Kind::LoadFailed) {
-    EXPECT_EQ(outcome.Problem.Number, c.ExpectedNumber);
-    EXPECT_FALSE(outcome.Problem.Description.empty());
+    EXPECT_EQ(outcome.Problem()->Number(), c.ExpectedNumber);
   }
   EXPECT_FALSE(save.IsHeld());
   EXPECT_EQ(save.MapCount(), 0u);
@@ -165,8 +166,8 @@ TEST(LoadRefusalTest, MissingFileIsNotFoundAndIsNotCreated) {
   const auto path = dir / "missing.sav";
   SaveFile save;
   const LoadOutcome outcome = save.OpenSave(path);
-  EXPECT_EQ(outcome.Result, Kind::LoadFailed);
-  EXPECT_EQ(outcome.Problem.Number, 53);
+  EXPECT_EQ(outcome.Result(), Kind::LoadFailed);
+  EXPECT_EQ(outcome.Problem()->Number(), 53);
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_FALSE(save.IsHeld());
 }
@@ -205,9 +206,9 @@ TEST(LoadRefusalTest, PathsThatAreNotOrdinaryFilesAreRefusedWithoutWaiting) {
   for (const auto& path : paths) {
     SaveFile save;
     const LoadOutcome outcome = save.OpenSave(path);
-    EXPECT_EQ(outcome.Result, Kind::LoadFailed) << path;
-    EXPECT_EQ(outcome.Problem.Description, "The path does not name an ordinary file.") << path;
-    EXPECT_EQ(outcome.Problem.Number, 76) << path;
+    EXPECT_EQ(outcome.Result(), Kind::LoadFailed) << path;
+    EXPECT_EQ(outcome.Problem()->Kind, FailureKind::NotRegularFile) << path;
+    EXPECT_EQ(outcome.Problem()->Number(), 76) << path;
     EXPECT_FALSE(save.IsHeld());
   }
 }
@@ -221,12 +222,12 @@ TEST(LoadRefusalTest, FileMarkedReadOnlyIsRefusedAndSaysSo) {
   const LoadOutcome outcome = save.OpenSave(file.Path());
   const LoadOutcome toRead = SaveFile().OpenSave(file.Path(), FileAccess::ReadOnly);
   ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // or the folder cannot be removed
-  EXPECT_EQ(outcome.Result, Kind::LoadFailed);
-  EXPECT_EQ(outcome.Problem.Number, 70);
-  EXPECT_EQ(outcome.Problem.Description,
-            "The file cannot be opened for both reading and writing: it is marked read-only.");
+  EXPECT_EQ(outcome.Result(), Kind::LoadFailed);
+  EXPECT_EQ(outcome.Problem()->Number(), 70);
+  ASSERT_TRUE(outcome.Problem()->Cause.has_value());
+  EXPECT_EQ(outcome.Problem()->Cause->Kind, SystemErrorKind::MarkedReadOnly);
   EXPECT_FALSE(save.IsHeld());
-  EXPECT_EQ(toRead.Result, Kind::Loaded) << "it can still be read";
+  EXPECT_EQ(toRead.Result(), Kind::Loaded) << "it can still be read";
 }
 
 TEST(LoadRefusalTest, FileHeldByAnotherProgramIsRefusedWithTheSystemsReason) {
@@ -238,17 +239,15 @@ TEST(LoadRefusalTest, FileHeldByAnotherProgramIsRefusedWithTheSystemsReason) {
   SaveFile save;
   const LoadOutcome outcome = save.OpenSave(file.Path());
   ::CloseHandle(other);
-  EXPECT_EQ(outcome.Result, Kind::LoadFailed);
-  EXPECT_EQ(outcome.Problem.Number, 70);
-  const std::string& text = outcome.Problem.Description;
-  // Windows' words for it, in English: "being used by another process"; wine's: "Sharing violation".
-  EXPECT_TRUE(text == "The file cannot be opened for both reading and writing: The process cannot access the file "
-                      "because it is being used by another process." ||
-              text == "The file cannot be opened for both reading and writing: Sharing violation.")
-      << text;
+  EXPECT_EQ(outcome.Result(), Kind::LoadFailed);
+  EXPECT_EQ(outcome.Problem()->Number(), 70);
+  // Windows' sharing violation, which the C library would only call "Permission denied".
+  ASSERT_TRUE(outcome.Problem()->Cause.has_value());
+  EXPECT_EQ(outcome.Problem()->Cause->Kind, SystemErrorKind::InUse);
+  EXPECT_EQ(outcome.Problem()->Cause->Code, 32);
   EXPECT_FALSE(save.IsHeld());
 
-  EXPECT_EQ(save.OpenSave(file.Path()).Result, Kind::Loaded) << "once the other program lets go";
+  EXPECT_EQ(save.OpenSave(file.Path()).Result(), Kind::Loaded) << "once the other program lets go";
 }
 #else
 TEST(LoadRefusalTest, FileThatCannotBeOpenedForWritingIsRefusedWithTheSystemsReason) {
@@ -264,12 +263,14 @@ TEST(LoadRefusalTest, FileThatCannotBeOpenedForWritingIsRefusedWithTheSystemsRea
   }
   SaveFile save;
   const LoadOutcome outcome = save.OpenSave(path);
-  EXPECT_EQ(outcome.Result, Kind::LoadFailed);
-  EXPECT_EQ(outcome.Problem.Number, 70);
-  EXPECT_NE(outcome.Problem.Description.find("Permission denied"), std::string::npos) << outcome.Problem.Description;
+  EXPECT_EQ(outcome.Result(), Kind::LoadFailed);
+  EXPECT_EQ(outcome.Problem()->Number(), 70);
+  ASSERT_TRUE(outcome.Problem()->Cause.has_value());
+  EXPECT_EQ(outcome.Problem()->Cause->Kind, SystemErrorKind::AccessDenied) << outcome;
+  EXPECT_EQ(outcome.Problem()->Cause->Code, EACCES) << outcome;
   EXPECT_FALSE(save.IsHeld());
   if (::geteuid() != 0) {
-    EXPECT_EQ(save.OpenSave(path, FileAccess::ReadOnly).Result, Kind::Loaded) << "it can still be read";
+    EXPECT_EQ(save.OpenSave(path, FileAccess::ReadOnly).Result(), Kind::Loaded) << "it can still be read";
   }
 }
 #endif
@@ -282,9 +283,11 @@ TEST(LoadRefusalTest, AFailingDiskIsReportedWithTheSystemsReason) {
     plan->FailLength = failLength;
     SaveFile save(std::make_shared<testing::FaultyOpener>(plan));
     const LoadOutcome outcome = save.OpenSave(file.Path());
-    EXPECT_EQ(outcome.Result, Kind::LoadFailed);
-    EXPECT_EQ(outcome.Problem.Number, 57);
-    EXPECT_EQ(outcome.Problem.Description, "The file could not be read: Input/output error.");
+    EXPECT_EQ(outcome.Result(), Kind::LoadFailed);
+    EXPECT_EQ(outcome.Problem()->Number(), 57);
+    ASSERT_TRUE(outcome.Problem()->Cause.has_value());
+    EXPECT_EQ(outcome.Problem()->Cause->Kind, SystemErrorKind::DeviceError);
+    EXPECT_EQ(outcome.Problem()->Cause->Code, EIO);
     EXPECT_FALSE(save.IsHeld());
     EXPECT_EQ(plan->OpenFiles, 0);
     EXPECT_EQ(file.OnDisk(), file.Original());

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "savefile/save_file.h"
+#include "support/outcome_printing.h"
 #include "support/case_name.h"
 #include "support/save_on_disk.h"
 
@@ -29,8 +30,8 @@ TEST_P(LoadsTest, FindsEveryMapWhereTheVersionPutsIt) {
 
   SaveFile save;
   const LoadOutcome outcome = save.OpenSave(file.Path());
-  ASSERT_EQ(outcome.Result, LoadOutcome::Kind::Loaded) << outcome.Problem.Description;
-  EXPECT_EQ(outcome.MapCount, c.ExpectedMaps);
+  ASSERT_EQ(outcome.Result(), LoadOutcome::Kind::Loaded) << outcome;
+  EXPECT_EQ(outcome.MapCount(), c.ExpectedMaps);
   EXPECT_EQ(save.FileVersion(), c.Shape.Version);
   EXPECT_EQ(save.MapDataPos(), c.ExpectedMapDataPos);
   ASSERT_EQ(save.MapCount(), static_cast<std::size_t>(c.ExpectedMaps));
@@ -86,8 +87,8 @@ TEST(LoadTest, LargestMapCountLoadsWhenTheFileHoldsEveryMap) {
   const testing::SaveOnDisk file({.Version = 49, .TileCount = 1, .ExtraMaps = 32766, .BytesAfter = 0});
   SaveFile save;
   const LoadOutcome outcome = save.OpenSave(file.Path());
-  ASSERT_EQ(outcome.Result, LoadOutcome::Kind::Loaded);
-  EXPECT_EQ(outcome.MapCount, 32767);
+  ASSERT_EQ(outcome.Result(), LoadOutcome::Kind::Loaded);
+  EXPECT_EQ(outcome.MapCount(), 32767);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "savefile/save_file.h"
+#include "support/outcome_printing.h"
 #include "support/another_program.h"
 #include "support/case_name.h"
 #include "support/faulty_file.h"
@@ -28,7 +29,7 @@ class ReplacedFileTest : public ::testing::TestWithParam<testing::TakeName> {
  protected:
   ReplacedFileTest() {
     const LoadOutcome loaded = save_.OpenSave(file_.Path());
-    EXPECT_EQ(loaded.Result, LoadOutcome::Kind::Loaded) << loaded.Problem.Description;
+    EXPECT_EQ(loaded.Result(), LoadOutcome::Kind::Loaded) << loaded;
     // Map 1, tile 2 gets Improvements it does not hold.
     const MapTiles tiles = save_.Tiles(1);
     edited_ = file_.Original();
@@ -61,10 +62,8 @@ TEST_P(ReplacedFileTest, BetweenLoadAndWriteBackNothingIsWrittenAnywhere) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     const WriteOutcome outcome = save_.WriteMaps();
     ASSERT_FALSE(outcome.Succeeded());
-    EXPECT_EQ(outcome.Problem->Number, 1005);
-    EXPECT_EQ(outcome.Problem->Description,
-              "The file was replaced or removed by another program since it was loaded; nothing was written. Load "
-              "it again.");
+    EXPECT_EQ(outcome.Problem->Number(), 1005);
+    EXPECT_EQ(outcome.Problem->Kind, FailureKind::ReplacedOrRemoved);
   }
   EXPECT_EQ(plan_->BytesWritten, 0);
   if (taken.HeldFileNowAt) {
@@ -86,7 +85,7 @@ TEST_F(ReplacedFileTest, MovedAwayAndBackTheFileIsWrittenAgain) {
   std::error_code error;
   std::filesystem::rename(file_.Path().parent_path(), away, error);
   if (!error) {
-    EXPECT_EQ(save_.WriteMaps().Problem.value_or(Failure{}).Number, 1005);
+    EXPECT_EQ(save_.WriteMaps().Problem.value_or(Failure{}).Number(), 1005);
     std::filesystem::rename(away, file_.Path().parent_path());
   }
   ASSERT_TRUE(save_.WriteMaps().Succeeded());

@@ -1,9 +1,11 @@
 // Writing the maps back: only what was asked changes, and every failure is reported.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "savefile/save_file.h"
+#include "support/outcome_printing.h"
 #include "support/case_name.h"
 #include "support/faulty_file.h"
 #include "support/save_on_disk.h"
@@ -47,7 +49,7 @@ void EditEveryTile(SaveFile& save, const BuiltSave& built, Bytes& expected, std:
 
 void Load(SaveFile& save, const SaveOnDisk& file) {
   const LoadOutcome outcome = save.OpenSave(file.Path());
-  ASSERT_EQ(outcome.Result, LoadOutcome::Kind::Loaded) << outcome.Problem.Description;
+  ASSERT_EQ(outcome.Result(), LoadOutcome::Kind::Loaded) << outcome;
 }
 
 class RoundTripTest : public ::testing::TestWithParam<SaveShape> {};
@@ -163,10 +165,8 @@ TEST_P(ForeignChangeTest, IsRefusedAndKeptAndNothingOfTheRefusalStaysBehind) {
 
   const WriteOutcome refused = edit.save.WriteMaps();
   ASSERT_FALSE(refused.Succeeded());
-  EXPECT_EQ(refused.Problem->Number, 1001);
-  EXPECT_EQ(refused.Problem->Description,
-            "The file was changed by another program since it was loaded; nothing was written. Load it again to "
-            "edit its current contents.");
+  EXPECT_EQ(refused.Problem->Number(), 1001);
+  EXPECT_EQ(refused.Problem->Kind, FailureKind::ChangedOnDisk);
   EXPECT_EQ(edit.file.OnDisk(), newer);
   EXPECT_TRUE(edit.save.IsHeld());
 
@@ -291,10 +291,12 @@ TEST_P(WriteFaultTest, FailedWriteIsReportedAndALaterWriteCompletesIt) {
   edit.plan->FailFlush = GetParam().FailFlush;
   const WriteOutcome failed = edit.save.WriteMaps();
   ASSERT_FALSE(failed.Succeeded());
-  EXPECT_EQ(failed.Problem->Number, 61);
-  EXPECT_EQ(failed.Problem->Description,
-            std::string("The file could not be written; it may now be only partly saved: ") +
-                (GetParam().FailFlush ? "Input/output error." : "No space left on device."));
+  EXPECT_EQ(failed.Problem->Number(), 61);
+  ASSERT_TRUE(failed.Problem->Cause.has_value());
+  // What the disk said stays what it is: a full disk, or a failing one at the flush.
+  EXPECT_EQ(failed.Problem->Cause->Kind,
+            GetParam().FailFlush ? SystemErrorKind::DeviceError : SystemErrorKind::DiskFull);
+  EXPECT_EQ(failed.Problem->Cause->Code, GetParam().FailFlush ? EIO : ENOSPC);
   EXPECT_EQ(edit.file.OnDisk().size(), edit.file.Original().size()) << "a write-back never changes the length";
   EXPECT_TRUE(edit.save.IsHeld());
 
@@ -339,8 +341,9 @@ TEST_P(ReadFaultTest, IsReportedNothingIsWrittenAndALaterWriteCompletesTheEdit) 
   GetParam().Plant(*edit.plan);
   const WriteOutcome outcome = edit.save.WriteMaps();
   ASSERT_FALSE(outcome.Succeeded());
-  EXPECT_EQ(outcome.Problem->Number, 57);
-  EXPECT_EQ(outcome.Problem->Description, "The file could not be read: Input/output error.");
+  EXPECT_EQ(outcome.Problem->Number(), 57);
+  ASSERT_TRUE(outcome.Problem->Cause.has_value());
+  EXPECT_EQ(outcome.Problem->Cause->Kind, SystemErrorKind::DeviceError);
   EXPECT_EQ(edit.plan->BytesWritten, 0);
   EXPECT_EQ(edit.file.OnDisk(), edit.file.Original());
   EXPECT_TRUE(edit.save.IsHeld());
@@ -363,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WriteBackTest, AFileOpenedForReadingIsNeverWritten) {
   const SaveOnDisk file(kTwoMaps);
   SaveFile save;
-  ASSERT_EQ(save.OpenSave(file.Path(), FileAccess::ReadOnly).Result, LoadOutcome::Kind::Loaded);
+  ASSERT_TRUE(save.OpenSave(file.Path(), FileAccess::ReadOnly).IsLoaded());
   Bytes unused = file.Original();
   EditEveryTile(save, file.Built(), unused);
   const WriteOutcome outcome = save.WriteMaps();

@@ -1,11 +1,15 @@
 #include "support/faulty_file.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "savefile/disk_file.h"
 
 namespace tilewright::testing {
 namespace {
+
+// As a failing disk reports it.
+IoStatus DeviceError() { return IoStatus::Error(SystemErrorFromErrno(EIO)); }
 
 class FaultyFile final : public ByteFile {
  public:
@@ -15,14 +19,14 @@ class FaultyFile final : public ByteFile {
   }
   ~FaultyFile() override { --plan_->OpenFiles; }
 
-  IoStatus Length(std::int64_t& length) override {
-    if (plan_->FailLength) return IoStatus::Error("Input/output error");
-    return real_->Length(length);
+  FileLength Length() override {
+    if (plan_->FailLength) return {DeviceError()};
+    return real_->Length();
   }
 
   IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) override {
     const auto size = static_cast<std::int64_t>(into.size());
-    if (plan_->FailReads || size > plan_->ReadableBytes - plan_->BytesRead) return IoStatus::Error("Input/output error");
+    if (plan_->FailReads || size > plan_->ReadableBytes - plan_->BytesRead) return DeviceError();
     const IoStatus status = real_->ReadAt(offset, into);
     if (status.IsOk()) plan_->BytesRead += size;
     return status;
@@ -37,12 +41,12 @@ class FaultyFile final : public ByteFile {
       if (IoStatus status = real_->WriteAt(offset, from.first(allowed)); !status.IsOk()) return status;
       plan_->BytesWritten += static_cast<std::int64_t>(allowed);
     }
-    if (allowed < from.size()) return IoStatus::Error("No space left on device");
+    if (allowed < from.size()) return IoStatus::Error(SystemErrorFromErrno(ENOSPC));
     return IoStatus::Ok();
   }
 
   IoStatus Flush() override {
-    if (plan_->FailFlush) return IoStatus::Error("Input/output error");
+    if (plan_->FailFlush) return DeviceError();
     return real_->Flush();
   }
 

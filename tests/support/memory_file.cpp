@@ -1,16 +1,14 @@
 #include "support/memory_file.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace tilewright::testing {
 
-IoStatus MemoryFile::Length(std::int64_t& length) {
-  length = static_cast<std::int64_t>(bytes_->size());
-  return IoStatus::Ok();
-}
+FileLength MemoryFile::Length() { return {IoStatus::Ok(), static_cast<std::int64_t>(bytes_->size())}; }
 
 IoStatus MemoryFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> into) {
-  if (offset < 0) return IoStatus::Error("position out of range");
+  if (offset < 0) return IoStatus::Error(SystemErrorFromErrno(EINVAL));
   const auto at = static_cast<std::size_t>(offset);
   if (at > bytes_->size() || into.size() > bytes_->size() - at) return IoStatus::EndOfFile();
   std::copy_n(bytes_->begin() + static_cast<std::ptrdiff_t>(at), into.size(), into.begin());
@@ -18,8 +16,8 @@ IoStatus MemoryFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> into) {
 }
 
 IoStatus MemoryFile::WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) {
-  if (access_ == FileAccess::ReadOnly) return IoStatus::Error("Bad file descriptor");  // as the system says
-  if (offset < 0) return IoStatus::Error("position out of range");
+  if (access_ == FileAccess::ReadOnly) return IoStatus::Error(SystemErrorFromErrno(EBADF));  // as the system says
+  if (offset < 0) return IoStatus::Error(SystemErrorFromErrno(EINVAL));
   const auto at = static_cast<std::size_t>(offset);
   if (bytes_->size() < at + from.size()) bytes_->resize(at + from.size(), 0);
   std::copy(from.begin(), from.end(), bytes_->begin() + static_cast<std::ptrdiff_t>(at));

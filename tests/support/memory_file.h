@@ -21,7 +21,7 @@ class MemoryFile final : public ByteFile {
   MemoryFile(FileBytes bytes, FileAccess access, std::shared_ptr<const FileTable> table, std::filesystem::path path)
       : bytes_(std::move(bytes)), access_(access), table_(std::move(table)), path_(std::move(path)) {}
 
-  IoStatus Length(std::int64_t& length) override;
+  FileLength Length() override;
   IoStatus ReadAt(std::int64_t offset, std::span<std::uint8_t> into) override;
   IoStatus WriteAt(std::int64_t offset, std::span<const std::uint8_t> from) override;
   IoStatus Flush() override { return IoStatus::Ok(); }

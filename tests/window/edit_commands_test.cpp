@@ -129,7 +129,7 @@ TEST_F(EditCommandsTest, AFileThatCannotBeReadBackIsReportedAndNotWritten) {
   ASSERT_EQ(log_->Messages.size(), 1u);
   EXPECT_EQ(log_->Messages[0].Text, QStringLiteral("An unexpected error (#57) occurred while saving ") +
                                         QString::fromStdString(path_.string()) +
-                                        QStringLiteral(".\n\nThe file could not be read: Input/output error."));
+                                        QStringLiteral(".\n\nThe file could not be read: the disk reported an input/output error."));
   EXPECT_EQ(ReadBytes(path_), built_.Bytes);
   EXPECT_TRUE(FileHeld());
 }

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     [](const QString& p) {
                       return QStringLiteral("An unexpected error (#57) occurred while loading ") + p +
-                             QStringLiteral(".\n\nThe file could not be read: Input/output error.");
+                             QStringLiteral(".\n\nThe file could not be read: the disk reported an input/output error.");
                     }},
         RefusedLoad{"five_maps",
                     [](WindowTest& w) { return PathOf(w.WriteSave("map%1.scn", {.Version = 49, .ExtraMaps = 4})); },
