@@ -32,13 +32,8 @@
 namespace tilewright::bench {
 namespace {
 
-Settings EveryTileRequest() {
-  Settings settings;
-  for (int record = 1; record <= kMostMaps; ++record) {
-    settings.Record(record) = {AddOrRemove::Add, "4", "0.1.2.3.4.5.6.7.8.9.10"};
-  }
-  return settings;
-}
+// Road on every terrain, for each map Apply serves.
+const std::vector<MapRequest> kEveryTileRequest(kMostMaps, MapRequest{{4}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
 
 const BenchFile& FileOf(const benchmark::State& state) { return FileOfSize(static_cast<std::size_t>(state.range(0))); }
 
@@ -56,8 +51,7 @@ void BM_WholeEdit(benchmark::State& state) {
   AddOrRemove choice = AddOrRemove::Add;
   for (auto _ : state) {
     Load(save, file);
-    Settings settings = EveryTileRequest();
-    ApplyToMaps(save, settings, choice);
+    ApplyToMaps(save, kEveryTileRequest, choice);
     if (!save.WriteMaps().Succeeded()) std::abort();
     choice = Other(choice);
   }
@@ -85,8 +79,7 @@ void BM_ApplyEveryTile(benchmark::State& state) {
   Load(save, FileOfSize(kLargest));
   AddOrRemove choice = AddOrRemove::Add;
   for (auto _ : state) {
-    Settings settings = EveryTileRequest();
-    ApplyToMaps(save, settings, choice);
+    ApplyToMaps(save, kEveryTileRequest, choice);
     choice = Other(choice);
     benchmark::ClobberMemory();
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/map_settings.h"
+#include "editing/map_request.h"
 
 namespace tilewright::cli {
 

@@ -10,26 +10,21 @@
 #include "cli/request_checks.h"
 #include "editing/apply.h"
 #include "editing/improvement_rows.h"
-#include "editing/index_list.h"
 #include "messages/outcome_messages.h"
 #include "messages/request_messages.h"
 
 namespace tilewright::cli {
 namespace {
 
-std::string IndexListOf(const std::set<int>& rows, std::size_t rowCount) {
-  return BuildIndexList(static_cast<int>(rowCount), [&rows](int row) { return rows.contains(row); });
-}
-
-// The request as the window would hold it after the same selections, in the records of the
-// maps asked for; the other records stay empty, and an empty record changes no tile.
-Settings SettingsFor(const EditRequest& request, const std::vector<int>& maps, std::size_t mapCount) {
-  const auto number = static_cast<std::int16_t>(mapCount);
-  const MapSettings record{request.Choice, IndexListOf(request.ApplyRows, ApplyRowTexts(number).size()),
-                           IndexListOf(request.ImproveRows, ImproveRowTexts(number).size())};
-  Settings settings;
-  for (int map : maps) settings.Record(map) = record;
-  return settings;
+// The request for each map it is carried out on, as the window would hold it after the same
+// selections; the other maps get an empty request, which changes no tile.
+std::vector<MapRequest> RequestsFor(const EditRequest& request, const std::vector<int>& maps, std::size_t mapCount) {
+  std::vector<MapRequest> requests(std::min<std::size_t>(mapCount, kMostMaps));
+  for (int map : maps) {
+    requests[static_cast<std::size_t>(map - 1)] = {{request.ApplyRows.begin(), request.ApplyRows.end()},
+                                                   {request.ImproveRows.begin(), request.ImproveRows.end()}};
+  }
+  return requests;
 }
 
 int EditFile(const EditRequest& request, const FileOperand& file, std::ostream& out, std::ostream& err,
@@ -52,13 +47,13 @@ int EditFile(const EditRequest& request, const FileOperand& file, std::ostream& 
   }
 
   const std::vector<int> maps = MapsAskedFor(request, save.MapCount());
-  Settings settings = SettingsFor(request, maps, save.MapCount());
+  const std::vector<MapRequest> requests = RequestsFor(request, maps, save.MapCount());
   std::vector<std::size_t> changed;
   if (request.DryRun) {
-    changed = CountChanges(save, settings, request.Choice);
+    changed = CountChanges(save, requests, request.Choice);
   } else {
     // As the window's Apply: every map's request, then one write-back.
-    changed = ApplyToMaps(save, settings, request.Choice);
+    changed = ApplyToMaps(save, requests, request.Choice);
     const WriteOutcome written = save.WriteMaps();
     if (!written.Succeeded()) {
       ReportProblem(err, SaveFailureMessage(file.Shown, *written.Problem));

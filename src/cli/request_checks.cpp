@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editing/improvement_rows.h"
-#include "editing/map_settings.h"
+#include "editing/map_request.h"
 #include "editing/row_names.h"
 #include "messages/request_messages.h"
 

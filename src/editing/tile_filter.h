@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "editing/map_settings.h"
+#include "editing/map_request.h"
 #include "editing/pick_rule.h"
 #include "savefile/map_data.h"
 

@@ -1,6 +1,6 @@
 #include "messages/request_messages.h"
 
-#include "editing/map_settings.h"
+#include "editing/map_request.h"
 
 namespace tilewright {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "editing/map_settings.h"
+#include "window_model/map_settings.h"
 #include "savefile/byte_file.h"
 #include "window/file_chooser.h"
 #include "window/message_sink.h"

@@ -87,12 +87,10 @@ bool WindowModel::ApplyCommand() {
   if (!save_.IsHeld()) return false;
   // Every map's request is carried out and emptied before the lists are cleared, so the request
   // of the map shown is carried out like the others; then one write-back.
-  ApplyToMaps(save_, settings_, static_cast<AddOrRemove>(comboChoice_));
+  ApplyToMaps(save_, settings_.RequestsOfMaps(save_.MapCount()), static_cast<AddOrRemove>(comboChoice_));
+  settings_.EmptyRecordsOfMaps(save_.MapCount());
   view_.SetSelectedRows(Control::lstApply, {});
   view_.SetSelectedRows(Control::lstImprove, {});
-  MapSettings& shown = settings_.Record(CurrentMapNumber());
-  shown.ApplyList.clear();
-  shown.ImproveList.clear();
   const WriteOutcome written = save_.WriteMaps();
   ShowApplyPreview();
   if (written.Succeeded()) return true;

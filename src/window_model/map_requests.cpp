@@ -53,7 +53,9 @@ void WindowModel::OnTabChanged(int index) {
 
 void WindowModel::ShowApplyPreview() {
   std::vector<std::size_t> changed;
-  if (save_.IsHeld()) changed = CountChanges(save_, settings_, static_cast<AddOrRemove>(comboChoice_));
+  if (save_.IsHeld()) {
+    changed = CountChanges(save_, settings_.RequestsOfMaps(save_.MapCount()), static_cast<AddOrRemove>(comboChoice_));
+  }
   view_.SetApplyPreview(ApplyPreviewText(changed));
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/map_settings.h"
+#include "window_model/map_settings.h"
 #include "savefile/disk_file.h"
 #include "savefile/save_file.h"
 #include "window_model/control.h"

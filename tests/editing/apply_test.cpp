@@ -1,4 +1,4 @@
-// Apply from records to bytes on disk. Expected bytes are worked out here from the rules, tile by
+// Apply from requests to bytes on disk. Expected bytes are worked out here from the rules, tile by
 // tile, not by calling the filter under test.
 #include <gtest/gtest.h>
 
@@ -17,14 +17,14 @@ void Load(SaveFile& save, const SaveOnDisk& file) {
 }
 
 // The in-memory edit, then the write-back, as the window's Apply command runs them.
-std::vector<std::size_t> ApplyAndWrite(SaveFile& save, Settings& settings, AddOrRemove choice) {
-  std::vector<std::size_t> changed = ApplyToMaps(save, settings, choice);
+std::vector<std::size_t> ApplyAndWrite(SaveFile& save, const std::vector<MapRequest>& requests, AddOrRemove choice) {
+  std::vector<std::size_t> changed = ApplyToMaps(save, requests, choice);
   EXPECT_TRUE(save.WriteMaps().Succeeded());
   return changed;
 }
 
 struct MaskCase {
-  const char* ApplyList;
+  std::vector<int> ApplyRows;
   AddOrRemove Choice;
   std::uint8_t Before;
   std::uint8_t After;
@@ -32,11 +32,12 @@ struct MaskCase {
 
 TEST(ApplyTest, AddsOrRemovesTheMaskOnPickedTiles) {
   const MaskCase cases[] = {
-      {"8", AddOrRemove::Add, 0, 12},        {"8", AddOrRemove::Remove, 4, 0},   {"8", AddOrRemove::Remove, 13, 1},
-      {"9", AddOrRemove::Remove, 67, 1},     {"9", AddOrRemove::Remove, 2, 0},   {"10", AddOrRemove::Remove, 131, 1},
-      {"10", AddOrRemove::Add, 1, 131},      {"", AddOrRemove::Add, 77, 77},     {"", AddOrRemove::Remove, 77, 77},
-      {"0.1.2.3.4.5.6.7.8.9.10", AddOrRemove::Remove, 0xFF, 0},                  {"0.1.2.3.4.5.6.7", AddOrRemove::Add, 0, 0xFF},
-      {"4.5", AddOrRemove::Add, 0x10, 0x30}, {"6", AddOrRemove::Remove, 0x02, 0x02},
+      {{8}, AddOrRemove::Add, 0, 12},         {{8}, AddOrRemove::Remove, 4, 0},   {{8}, AddOrRemove::Remove, 13, 1},
+      {{9}, AddOrRemove::Remove, 67, 1},      {{9}, AddOrRemove::Remove, 2, 0},   {{10}, AddOrRemove::Remove, 131, 1},
+      {{10}, AddOrRemove::Add, 1, 131},       {{}, AddOrRemove::Add, 77, 77},     {{}, AddOrRemove::Remove, 77, 77},
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, AddOrRemove::Remove, 0xFF, 0},
+      {{0, 1, 2, 3, 4, 5, 6, 7}, AddOrRemove::Add, 0, 0xFF},
+      {{4, 5}, AddOrRemove::Add, 0x10, 0x30}, {{6}, AddOrRemove::Remove, 0x02, 0x02},
   };
   for (const MaskCase& c : cases) {
     BuiltSave built = testing::BuildSave({.Version = 39, .TileCount = 1});
@@ -45,28 +46,25 @@ TEST(ApplyTest, AddsOrRemovesTheMaskOnPickedTiles) {
     const SaveOnDisk file(SaveOnDisk::OfBytes{built.Bytes});
     SaveFile save;
     Load(save, file);
-    Settings settings;
-    settings.Record(1) = {AddOrRemove::Add, c.ApplyList, "2"};
-
-    const auto changed = ApplyAndWrite(save, settings, c.Choice);
+    const auto changed = ApplyAndWrite(save, {{c.ApplyRows, {2}}}, c.Choice);
     Bytes expected = built.Bytes;
     expected[built.ImprovementsOffset(0, 0)] = c.After;
-    EXPECT_EQ(file.OnDisk(), expected) << "ApplyList " << c.ApplyList << ", choice " << static_cast<int>(c.Choice)
+    EXPECT_EQ(file.OnDisk(), expected) << c.ApplyRows.size() << " rows, choice " << static_cast<int>(c.Choice)
                                        << ", before " << int(c.Before);
     EXPECT_EQ(changed, std::vector<std::size_t>{c.Before != c.After ? 1u : 0u});
   }
 }
 
-TEST(ApplyTest, EachMapFollowsItsOwnRecordAndTheChoiceGiven) {
+TEST(ApplyTest, EachMapFollowsItsOwnRequestAndTheChoiceGiven) {
   const SaveOnDisk file({.Version = 50, .Count = 3, .TileCount = 700, .ExtraMaps = 1, .Seed = 11});
   const BuiltSave& built = file.Built();
   SaveFile save;
   Load(save, file);
-  Settings settings;
-  // The records' own AddRemove is not what decides: the choice given to Apply is.
-  settings.Record(1) = {AddOrRemove::Add, "8.4", "2.20"};     // Farmland, Road; Grassland or Airbase
-  settings.Record(2) = {AddOrRemove::Add, "7", "0.9.11.19"};  // Pollution; Desert, Jungle, Unit or Farmland
-  settings.Record(3) = {AddOrRemove::Remove, "0.1.2", "0.1.2.3.4.5.6.7.8.9.10"};  // no third map: untouched
+  const std::vector<MapRequest> requests = {
+      {{8, 4}, {2, 20}},      // Farmland, Road; Grassland or Airbase
+      {{7}, {0, 9, 11, 19}},  // Pollution; Desert, Jungle, Unit or Farmland
+      {{0, 1, 2}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},  // no third map: nothing
+  };
 
   const auto terrain = [&](std::int64_t map, std::int64_t tile) { return built.Bytes[built.TileOffset(map, tile)] & 0x0F; };
   const auto has = [](std::uint8_t value, std::uint8_t bits) { return (value & bits) == bits; };
@@ -89,17 +87,14 @@ TEST(ApplyTest, EachMapFollowsItsOwnRecordAndTheChoiceGiven) {
   ASSERT_GT(expectedChanges[0], 0u) << "the fixture should change some tiles of each map";
   ASSERT_GT(expectedChanges[1], 0u);
 
-  EXPECT_EQ(CountChanges(save, settings, AddOrRemove::Remove), expectedChanges) << "the preview counts alike";
+  EXPECT_EQ(CountChanges(save, requests, AddOrRemove::Remove), expectedChanges) << "the preview counts alike";
   EXPECT_EQ(file.OnDisk(), built.Bytes) << "a preview changes nothing";
-  EXPECT_EQ(ApplyAndWrite(save, settings, AddOrRemove::Remove), expectedChanges);
+  EXPECT_EQ(ApplyAndWrite(save, requests, AddOrRemove::Remove), expectedChanges);
   EXPECT_EQ(file.OnDisk(), expected);
-  EXPECT_EQ(settings.Record(1), MapSettings{});
-  EXPECT_EQ(settings.Record(2), MapSettings{});
-  EXPECT_EQ(settings.Record(3).ApplyList, "0.1.2") << "records past the last map are not touched";
 
-  EXPECT_EQ(CountChanges(save, settings, AddOrRemove::Add), (std::vector<std::size_t>{0, 0}));
-  EXPECT_EQ(ApplyAndWrite(save, settings, AddOrRemove::Add), (std::vector<std::size_t>{0, 0}));
-  EXPECT_EQ(file.OnDisk(), expected) << "a second Apply has no requests left";
+  EXPECT_EQ(CountChanges(save, {}, AddOrRemove::Add), (std::vector<std::size_t>{0, 0}));
+  EXPECT_EQ(ApplyAndWrite(save, {{}, {}}, AddOrRemove::Add), (std::vector<std::size_t>{0, 0}));
+  EXPECT_EQ(file.OnDisk(), expected) << "empty requests change nothing";
 }
 
 TEST(ApplyTest, MapsBeyondTheFourthAreLeftAlone) {
@@ -107,10 +102,8 @@ TEST(ApplyTest, MapsBeyondTheFourthAreLeftAlone) {
   const BuiltSave& built = file.Built();
   SaveFile save;
   Load(save, file);
-  Settings settings;
-  for (int record = 1; record <= 4; ++record) settings.Record(record) = {AddOrRemove::Add, "0.1.2.3.4.5.6.7", "11"};
-
-  const auto changed = ApplyAndWrite(save, settings, AddOrRemove::Remove);
+  const MapRequest unitsGo = {{0, 1, 2, 3, 4, 5, 6, 7}, {11}};
+  const auto changed = ApplyAndWrite(save, std::vector<MapRequest>(6, unitsGo), AddOrRemove::Remove);
   ASSERT_EQ(changed.size(), 6u);
   EXPECT_EQ(changed[4], 0u);
   EXPECT_EQ(changed[5], 0u);

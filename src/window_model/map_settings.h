@@ -2,18 +2,14 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "editing/map_request.h"
 
 namespace tilewright {
 
-// The choice of the Add/Remove drop-down list; the values are the ones a request record stores.
-enum class AddOrRemove : std::int16_t { Add = 0, Remove = 1 };
-
-// The window keeps one request record per map, so it serves files of at most this many maps.
-inline constexpr int kMostMaps = 4;
-
-// One map's request: add or remove the improvements of ApplyList on the tiles of ImproveList.
+// One map's request as the window keeps it: add or remove the improvements of ApplyList on the tiles of ImproveList.
 struct MapSettings {
   AddOrRemove AddRemove = AddOrRemove::Add;
   std::string ApplyList;    // IndexList of lstApply
@@ -30,6 +26,11 @@ class Settings {
   MapSettings& Record(int number);
   const MapSettings& Record(int number) const;
   void EmptyAll();
+
+  // The requests of the first `mapCount` maps (at most four), as rows of the lists.
+  std::vector<MapRequest> RequestsOfMaps(std::size_t mapCount) const;
+  // Empties the records of the first `mapCount` maps; the others stay as they are.
+  void EmptyRecordsOfMaps(std::size_t mapCount);
 
  private:
   static std::size_t IndexOf(int number);
