@@ -50,14 +50,14 @@ std::uint8_t ApplyRowBits(int row) {
   return kApplyRowTable[static_cast<std::size_t>(row)].Bits;
 }
 
-std::vector<std::string> ApplyRowTexts(std::int16_t Number) {
-  if (Number <= 0) return {};
-  return FirstApplyRows(Number > 1 ? kApplyRowCount : kTransporterApplyRow);
+std::vector<std::string> ApplyRowTexts(std::int16_t mapCount) {
+  if (mapCount <= 0) return {};
+  return FirstApplyRows(mapCount > 1 ? kApplyRowCount : kTransporterApplyRow);
 }
 
-std::vector<std::string> ImproveRowTexts(std::int16_t Number) {
-  if (Number <= 0) return {};
-  return ImproveRowsWith(ApplyRowTexts(Number));
+std::vector<std::string> ImproveRowTexts(std::int16_t mapCount) {
+  if (mapCount <= 0) return {};
+  return ImproveRowsWith(ApplyRowTexts(mapCount));
 }
 
 std::vector<std::string> AllApplyRows() { return FirstApplyRows(kApplyRowCount); }

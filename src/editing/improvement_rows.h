@@ -18,10 +18,10 @@ inline constexpr int kApplyRowCount = kTransporterApplyRow + 1;
 // The bits of Improvements that lstApply row `row` stands for; 0 for a row that does not exist.
 std::uint8_t ApplyRowBits(int row);
 
-// The texts of the rows of lstApply and of lstImprove for a file of `Number` maps (0: no file).
+// The texts of the rows of lstApply and of lstImprove for a file of `mapCount` maps (0: no file).
 // "Transporter" is offered only for files of more than one map.
-std::vector<std::string> ApplyRowTexts(std::int16_t Number);
-std::vector<std::string> ImproveRowTexts(std::int16_t Number);
+std::vector<std::string> ApplyRowTexts(std::int16_t mapCount);
+std::vector<std::string> ImproveRowTexts(std::int16_t mapCount);
 
 // The texts of every row of each list, as a file of several maps is offered them.
 std::vector<std::string> AllApplyRows();

@@ -6,9 +6,9 @@ namespace tilewright {
 
 SaveFile::SaveFile(std::shared_ptr<FileOpener> opener) : opener_(std::move(opener)) {}
 
-LoadOutcome SaveFile::OpenSave(const std::filesystem::path& File, FileAccess access) {
+LoadOutcome SaveFile::OpenSave(const std::filesystem::path& file, FileAccess access) {
   Release(true);
-  OpenResult opened = opener_->Open(File, access);
+  OpenResult opened = opener_->Open(file, access);
   if (opened.Problem) return LoadOutcome::Failed(std::move(*opened.Problem));
 
   LoadResult loaded = LoadMaps(*opened.File, maps_.Image());

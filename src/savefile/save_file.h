@@ -29,9 +29,9 @@ class SaveFile {
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
-  // Releases any held file, then loads `File`. Only a Loaded outcome leaves a file held. A file
+  // Releases any held file, then loads `file`. Only a Loaded outcome leaves a file held. A file
   // opened for reading only is never written: WriteMaps refuses.
-  LoadOutcome OpenSave(const std::filesystem::path& File, FileAccess access = FileAccess::ReadWrite);
+  LoadOutcome OpenSave(const std::filesystem::path& file, FileAccess access = FileAccess::ReadWrite);
 
   // Writes every map's OpaqueBlock and Tiles back where they were read, after checking that no
   // other program has changed the file since this program last read or wrote it.
