@@ -2,7 +2,7 @@
 // line, and a file given to it, which it loads as Browse... would.
 #include <gtest/gtest.h>
 
-#include "app_win32/run_program.h"
+#include "support/started_program.h"
 #include "support/save_builder.h"
 #include "support/temp_dir.h"
 

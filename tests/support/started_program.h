@@ -8,7 +8,7 @@
 
 namespace tilewright::testing {
 
-// A started copy of the program.
+// A program started by a test, as a user or a script starts it on Windows.
 class StartedProgram {
  public:
   // Starts `program` with `arguments` (no shell in between). With `outputTo` its output and
@@ -20,7 +20,8 @@ class StartedProgram {
   StartedProgram& operator=(const StartedProgram&) = delete;
 
   DWORD Id() const { return process_.dwProcessId; }
-  // Waits for its end; its exit code, or -1 when it did not end within `milliseconds`.
+  // Waits for its end; its exit code, or -1 when it did not end within `milliseconds` or ended
+  // by an exception (such as an access violation).
   int Wait(DWORD milliseconds = 30000);
   // Its top-level window titled `title` once shown, or null after `milliseconds`.
   HWND WaitForWindow(const wchar_t* title, const wchar_t* windowClass = nullptr, DWORD milliseconds = 30000) const;

@@ -1,4 +1,4 @@
-#include "app_win32/run_program.h"
+#include "support/started_program.h"
 
 #include <stdexcept>
 
@@ -7,9 +7,9 @@
 namespace tilewright::testing {
 namespace {
 
-// One argument, quoted so that CommandLineToArgvW reads it back unchanged.
+// One argument, quoted so that CommandLineToArgvW and the C runtime read it back unchanged.
 std::wstring Quoted(const std::wstring& argument) {
-  if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos) return argument;
+  if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) return argument;
   std::wstring quoted = L"\"";
   std::size_t backslashes = 0;
   for (const wchar_t c : argument) {
@@ -17,6 +17,7 @@ std::wstring Quoted(const std::wstring& argument) {
       ++backslashes;
       continue;
     }
+    // Backslashes before a quote escape it; elsewhere they stand for themselves.
     quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
     backslashes = 0;
     quoted += c;
@@ -74,8 +75,9 @@ StartedProgram::~StartedProgram() {
 int StartedProgram::Wait(DWORD milliseconds) {
   if (::WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0) return -1;
   DWORD code = 0;
-  ::GetExitCodeProcess(process_.hProcess, &code);
-  return static_cast<int>(code);
+  if (!::GetExitCodeProcess(process_.hProcess, &code)) return -1;
+  // Codes from 0xC0000000 up are exceptions that ended the program.
+  return code < 0xC0000000 ? static_cast<int>(code) : -1;
 }
 
 HWND StartedProgram::WaitForWindow(const wchar_t* title, const wchar_t* windowClass, DWORD milliseconds) const {
