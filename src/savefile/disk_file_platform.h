@@ -28,6 +28,11 @@ struct OpenedFile {
 // The path a file was opened by, made absolute, so that it names the same file whatever the
 // working folder is later.
 inline std::filesystem::path AsOpened(const std::filesystem::path& path) {
+#ifdef _WIN32
+  // A path in the \\?\ form (a long path) is absolute already, but the library does not know
+  // it, and made absolute again it would name no file at all.
+  if (path.native().starts_with(L"\\\\?\\")) return path;
+#endif
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(path, error);
   return error ? path : absolute;
