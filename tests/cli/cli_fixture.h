@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,5 +21,22 @@ struct CliResult {
 // Runs the program's commands in this process, as its main does.
 CliResult RunInProcess(const std::vector<std::string>& arguments,
                        const std::shared_ptr<FileOpener>& files = DiskFileOpener());
+
+// The working folder changed to `folder` while this lives, so that files are named as a user
+// there would name them.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::filesystem::path& folder);
+  ~WorkingFolder();
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
+
+// Runs the commands from `folder`.
+CliResult RunInProcessFrom(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                           const std::shared_ptr<FileOpener>& files = DiskFileOpener());
 
 }  // namespace tilewright::testing

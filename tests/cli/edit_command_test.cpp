@@ -50,11 +50,7 @@ class EditCommandTest : public ::testing::Test {
   // Runs from the test's folder, so that files are named as a user there would name them.
   CliResult RunHere(const std::vector<std::string>& arguments,
                     const std::shared_ptr<FileOpener>& files = DiskFileOpener()) {
-    const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.Path());
-    CliResult result = RunInProcess(arguments, files);
-    std::filesystem::current_path(before);
-    return result;
+    return RunInProcessFrom(dir_.Path(), arguments, files);
   }
 
   TempDir dir_;
@@ -382,10 +378,11 @@ TEST_F(EditCommandTest, OutputThatCannotBeWrittenIsNoSuccess) {
   const auto path = Put("plain.sav", built.Bytes);
   std::ostream broken(nullptr);
   std::ostringstream err;
-  const auto before = std::filesystem::current_path();
-  std::filesystem::current_path(dir_.Path());
-  const int code = cli::RunCli({"edit", "plain.sav", "gone.sav", "--add", "road", "--on", "desert"}, broken, err);
-  std::filesystem::current_path(before);
+  int code = 0;
+  {
+    const WorkingFolder here(dir_.Path());
+    code = cli::RunCli({"edit", "plain.sav", "gone.sav", "--add", "road", "--on", "desert"}, broken, err);
+  }
   EXPECT_EQ(code, 4);
   EXPECT_EQ(err.str(), "tilewright-cli: gone.sav was not found.\ntilewright-cli: the output could not be written\n");
   EXPECT_EQ(ReadBytes(path), Changed(built, {{0, 0, 0x90}})) << "the edit itself was carried out";

@@ -13,11 +13,7 @@ class FileNamesTest : public ::testing::Test {
  protected:
   // Runs from the test's folder, so files are named as a user in that folder would name them.
   CliResult RunHere(const std::vector<std::string>& arguments) {
-    const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.Path());
-    CliResult result = RunInProcess(arguments);
-    std::filesystem::current_path(before);
-    return result;
+    return RunInProcessFrom(dir_.Path(), arguments);
   }
 
   TempDir dir_;

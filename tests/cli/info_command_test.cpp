@@ -140,11 +140,7 @@ class InfoCommandTest : public ::testing::Test {
   }
   // Runs from the test's folder, so files are named as a user in that folder would name them.
   CliResult RunHere(std::vector<std::string> arguments) {
-    const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.Path());
-    CliResult result = RunInProcess(arguments);
-    std::filesystem::current_path(before);
-    return result;
+    return RunInProcessFrom(dir_.Path(), arguments);
   }
 
   TempDir dir_;

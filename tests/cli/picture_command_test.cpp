@@ -75,11 +75,7 @@ class PictureCommandTest : public ::testing::Test {
   // Runs from the test's folder, so that files are named as a user there would name them.
   CliResult RunHere(const std::vector<std::string>& arguments,
                     const std::shared_ptr<FileOpener>& files = DiskFileOpener()) {
-    const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.Path());
-    CliResult result = RunInProcess(arguments, files);
-    std::filesystem::current_path(before);
-    return result;
+    return RunInProcessFrom(dir_.Path(), arguments, files);
   }
   std::set<std::string> FilesHere() const {
     std::set<std::string> names;

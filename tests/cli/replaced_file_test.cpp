@@ -34,11 +34,8 @@ class ReplacedFileTest : public ::testing::TestWithParam<TakeName> {
   CliResult EditWhile(const std::function<void()>& act) {
     auto plan = std::make_shared<FaultPlan>();
     plan->BeforeNameCheck = act;
-    const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.Path());
-    CliResult result = RunInProcess({"edit", "saves/game.sav", "--add", "road", "--on", "desert"},
-                                    std::make_shared<FaultyOpener>(plan));
-    std::filesystem::current_path(before);
+    CliResult result = RunInProcessFrom(dir_.Path(), {"edit", "saves/game.sav", "--add", "road", "--on", "desert"},
+                                        std::make_shared<FaultyOpener>(plan));
     bytesWritten_ = plan->BytesWritten;
     return result;
   }

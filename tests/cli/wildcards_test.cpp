@@ -83,11 +83,7 @@ class FileOperandsTest : public ::testing::Test {
     WriteBytes(path, SaveWithTiles({.Version = 39, .MapWidth = 1}, {{{0x00, 0x00}}}).Bytes);
   }
   CliResult RunHere(const std::vector<std::string>& arguments) {
-    const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.Path());
-    CliResult result = RunInProcess(arguments);
-    std::filesystem::current_path(before);
-    return result;
+    return RunInProcessFrom(dir_.Path(), arguments);
   }
 
   TempDir dir_;

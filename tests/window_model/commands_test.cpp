@@ -10,21 +10,6 @@ using Bytes = std::vector<std::uint8_t>;
 class CommandsTest : public ModelTest {
  protected:
   ~CommandsTest() override { EXPECT_FALSE(view_.Busy) << "no command may leave the busy cursor behind"; }
-
-  // The name messages give a file: on Windows what follows the last backslash, elsewhere,
-  // where no backslash separates, the whole path.
-  static std::string NameInMessages(const std::filesystem::path& path) {
-#ifdef _WIN32
-    const std::u8string name = path.filename().u8string();
-#else
-    const std::u8string name = path.u8string();
-#endif
-    return std::string(name.begin(), name.end());
-  }
-  static std::string Shown(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-  }
 };
 
 TEST_F(CommandsTest, ALoadShowsTheFileUnderTheBusyCursorAndNothingElse) {

@@ -60,6 +60,20 @@ void ModelTest::Browse(const std::filesystem::path& file) {
   Click(Control::cmdBrowse);
 }
 
+std::string ModelTest::NameInMessages(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const std::u8string name = path.filename().u8string();
+#else
+  const std::u8string name = path.u8string();
+#endif
+  return std::string(name.begin(), name.end());
+}
+
+std::string ModelTest::Shown(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 std::filesystem::path ModelTest::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   const auto path = dir_ / name;
   WriteBytes(path, bytes);

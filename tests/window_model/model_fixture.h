@@ -31,6 +31,12 @@ class ModelTest : public ::testing::Test {
 
   std::filesystem::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes);
 
+  // The name messages give a file: on Windows what follows the last backslash, elsewhere, where
+  // no backslash separates, the whole path.
+  static std::string NameInMessages(const std::filesystem::path& path);
+  // The path as the path box shows it.
+  static std::string Shown(const std::filesystem::path& path);
+
   // Whether the model holds a file open, seen from the files it has opened.
   bool FileHeld() const { return faults_->OpenFiles > 0; }
 

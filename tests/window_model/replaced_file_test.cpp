@@ -20,14 +20,6 @@ class ReplacedFileTest : public ModelTest, public ::testing::WithParamInterface<
  protected:
   ReplacedFileTest() { std::filesystem::create_directory(dir_ / "saves"); }
   std::filesystem::path Path() const { return dir_ / "saves" / "game.sav"; }
-  static std::string Shown(const std::filesystem::path& path) {
-#ifdef _WIN32
-    const std::u8string name = path.filename().u8string();
-#else
-    const std::u8string name = path.u8string();
-#endif
-    return std::string(name.begin(), name.end());
-  }
 
   const BuiltSave built_ = SaveWithTiles({.Version = 39}, {{{0x00, 0x00}, {0x01, 0x00}}});
 };
@@ -55,7 +47,7 @@ TEST_P(ReplacedFileTest, ApplyWritesNothingAnywhereAndSaysWhy) {
   ASSERT_TRUE(taken.Done);
   ASSERT_EQ(view_.Messages.size(), 1u);
   EXPECT_TRUE(view_.Messages[0].Warning);
-  EXPECT_EQ(view_.Messages[0].Text, "An unexpected error (#1005) occurred while saving " + Shown(Path()) +
+  EXPECT_EQ(view_.Messages[0].Text, "An unexpected error (#1005) occurred while saving " + NameInMessages(Path()) +
                                         ".\n\nThe file was replaced or removed by another program since it was "
                                         "loaded; nothing was written. Load it again.");
   EXPECT_EQ(faults_->BytesWritten, 0);
