@@ -16,12 +16,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-#ifdef _WIN32
-constexpr bool kWindows = true;
-#else
-constexpr bool kWindows = false;
-#endif
-
 class ReplacedFileTest : public ::testing::TestWithParam<TakeName> {
  protected:
   ReplacedFileTest() {

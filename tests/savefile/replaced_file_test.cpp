@@ -16,14 +16,9 @@
 namespace tilewright {
 namespace {
 
+using testing::kWindows;
 using testing::SaveOnDisk;
 using Bytes = std::vector<std::uint8_t>;
-
-#ifdef _WIN32
-constexpr bool kWindows = true;
-#else
-constexpr bool kWindows = false;
-#endif
 
 class ReplacedFileTest : public ::testing::TestWithParam<testing::TakeName> {
  protected:

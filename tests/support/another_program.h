@@ -27,6 +27,13 @@ struct TakeName {
   bool WindowsRefuses;
 };
 
+// Whether the tests run on Windows, which refuses some of these acts while the file is held.
+#ifdef _WIN32
+inline constexpr bool kWindows = true;
+#else
+inline constexpr bool kWindows = false;
+#endif
+
 // Saving a new file and renaming it over the name, deleting the file, moving it away, moving its
 // folder away, and moving the folder away with a new file put under the same name.
 std::span<const TakeName> WaysToTakeAName();

@@ -10,12 +10,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-#ifdef _WIN32
-constexpr bool kWindows = true;
-#else
-constexpr bool kWindows = false;
-#endif
-
 class ReplacedFileTest : public ModelTest, public ::testing::WithParamInterface<TakeName> {
  protected:
   ReplacedFileTest() { std::filesystem::create_directory(dir_ / "saves"); }
