@@ -102,6 +102,31 @@ std::vector<std::uint8_t> EveryTile() {
   return records;
 }
 
+// What a change does to the first `tiles` of `records` both ways Apply runs it: with the present
+// Improvements in the records (Next, and Kept, the values before), and, once a map has been
+// changed, with them beside the records, whose byte 1 then holds what is on disk (NextBeside).
+struct ChangedBothWays {
+  std::vector<std::uint8_t> Next, Kept, NextBeside;
+  std::size_t Changed = 0, ChangedBeside = 0;
+};
+
+ChangedBothWays ChangeBothWays(const ImprovementsChange& change, const std::vector<std::uint8_t>& records,
+                               std::size_t tiles, std::uint8_t onDiskSalt) {
+  ChangedBothWays result{std::vector<std::uint8_t>(tiles), std::vector<std::uint8_t>(tiles),
+                         std::vector<std::uint8_t>(tiles)};
+  result.Changed =
+      change.ApplyTo(TileBlock{records.data(), nullptr, result.Next.data(), result.Kept.data(), tiles});
+  std::vector<std::uint8_t> onDisk = records;
+  std::vector<std::uint8_t> beside(tiles);
+  for (std::size_t v = 0; v < tiles; ++v) {
+    beside[v] = records[v * 6 + 1];
+    onDisk[v * 6 + 1] ^= onDiskSalt;
+  }
+  result.ChangedBeside =
+      change.ApplyTo(TileBlock{onDisk.data(), beside.data(), result.NextBeside.data(), nullptr, tiles});
+  return result;
+}
+
 // The picking rule has one source and is used one tile at a time (the filter, the preview and the
 // census) and sixteen at a time (Apply): every form must pick what each row stands for, for every
 // byte 0 and every Improvements value.
@@ -111,20 +136,7 @@ TEST(ImprovementsChangeTest, EachRowPicksWhatItStandsForOnEveryTileEveryWay) {
   for (const RowMeaning& row : kRowMeanings) {
     for (const auto& [choice, mask] : {std::pair{AddOrRemove::Add, 0x5A}, std::pair{AddOrRemove::Remove, 0xC3}}) {
       const ImprovementsChange change({row.Row}, static_cast<std::uint8_t>(mask), choice);
-      std::vector<std::uint8_t> next(kTiles);
-      std::vector<std::uint8_t> kept(kTiles);
-      const std::size_t changed = change.ApplyTo(TileBlock{records.data(), nullptr, next.data(), kept.data(), kTiles});
-      // Once a map has been changed, the present values lie beside the records, whose byte 1 then
-      // holds what is on disk.
-      std::vector<std::uint8_t> onDisk = records;
-      std::vector<std::uint8_t> beside(kTiles);
-      for (std::size_t v = 0; v < kTiles; ++v) {
-        beside[v] = records[v * 6 + 1];
-        onDisk[v * 6 + 1] ^= 0xA5;
-      }
-      std::vector<std::uint8_t> nextBeside(kTiles);
-      const std::size_t changedBeside =
-          change.ApplyTo(TileBlock{onDisk.data(), beside.data(), nextBeside.data(), nullptr, kTiles});
+      const ChangedBothWays done = ChangeBothWays(change, records, kTiles, 0xA5);
 
       std::size_t expectedChanged = 0;
       for (std::size_t v = 0; v < kTiles; ++v) {
@@ -141,12 +153,12 @@ TEST(ImprovementsChangeTest, EachRowPicksWhatItStandsForOnEveryTileEveryWay) {
         };
         ASSERT_EQ(TileMatches({row.Row}, Tile(byte0, improvements)), picked) << where();
         ASSERT_EQ(change(byte0, improvements), after) << where();
-        ASSERT_EQ(next[v], after) << where() << ", many at a time";
-        ASSERT_EQ(kept[v], improvements) << where() << ", kept";
-        ASSERT_EQ(nextBeside[v], after) << where() << ", many at a time, present values beside the records";
+        ASSERT_EQ(done.Next[v], after) << where() << ", many at a time";
+        ASSERT_EQ(done.Kept[v], improvements) << where() << ", kept";
+        ASSERT_EQ(done.NextBeside[v], after) << where() << ", many at a time, present values beside the records";
       }
-      EXPECT_EQ(changed, expectedChanged) << "row " << row.Row;
-      EXPECT_EQ(changedBeside, expectedChanged) << "row " << row.Row;
+      EXPECT_EQ(done.Changed, expectedChanged) << "row " << row.Row;
+      EXPECT_EQ(done.ChangedBeside, expectedChanged) << "row " << row.Row;
     }
   }
 }
@@ -182,19 +194,8 @@ TEST(ImprovementsChangeTest, AListPicksWhatTheRowsItExaminesPick) {
       }
       return false;
     };
-    const ImprovementsChange change(c.Entries, mask, AddOrRemove::Remove);
-    std::vector<std::uint8_t> next(kTiles);
-    std::vector<std::uint8_t> kept(kTiles);
-    change.ApplyTo(TileBlock{records.data(), nullptr, next.data(), kept.data(), kTiles});
-    // The present values beside the records, whose byte 1 holds something else.
-    std::vector<std::uint8_t> onDisk = records;
-    std::vector<std::uint8_t> beside(kTiles);
-    for (std::size_t v = 0; v < kTiles; ++v) {
-      beside[v] = records[v * 6 + 1];
-      onDisk[v * 6 + 1] ^= 0x3C;
-    }
-    std::vector<std::uint8_t> nextBeside(kTiles);
-    change.ApplyTo(TileBlock{onDisk.data(), beside.data(), nextBeside.data(), nullptr, kTiles});
+    const ChangedBothWays done =
+        ChangeBothWays(ImprovementsChange(c.Entries, mask, AddOrRemove::Remove), records, kTiles, 0x3C);
     for (std::size_t v = 0; v < kTiles; ++v) {
       const auto byte0 = static_cast<std::uint8_t>(v / 256);
       const auto improvements = static_cast<std::uint8_t>(v % 256);
@@ -203,9 +204,9 @@ TEST(ImprovementsChangeTest, AListPicksWhatTheRowsItExaminesPick) {
         return ::testing::PrintToString(c.Entries) + " byte 0 " + std::to_string(byte0) + " Improvements " +
                std::to_string(improvements);
       };
-      ASSERT_EQ(next[v], after) << where();
-      ASSERT_EQ(kept[v], improvements) << where();
-      ASSERT_EQ(nextBeside[v], after) << where() << ", present values beside the records";
+      ASSERT_EQ(done.Next[v], after) << where();
+      ASSERT_EQ(done.Kept[v], improvements) << where();
+      ASSERT_EQ(done.NextBeside[v], after) << where() << ", present values beside the records";
     }
   }
 }
