@@ -8,12 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh windows
 
-dir=build/package-windows
-cmake -S . -B "$dir" -G Ninja --toolchain cmake/toolchain-mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=OFF -DTILEWRIGHT_WINDOW=OFF -DTILEWRIGHT_BENCHMARK=OFF -DTILEWRIGHT_WERROR=ON >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
-mkdir -p dist
-(cd "$dir" && cpack -B "$PWD/../../dist" >/dev/null)
+cmake --preset package-windows >/dev/null
+cmake --build --preset package-windows --parallel "$(nproc)"
+cpack --preset package-windows >/dev/null
 rm -rf dist/_CPack_Packages
 zip=$(ls -t dist/Tilewright-*-windows-x64.zip | head -n 1)
 echo "Made $zip:"
