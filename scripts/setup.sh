@@ -6,6 +6,8 @@
 #   setup.sh windows     the Windows build and its zip: mingw-w64 and the icon maker
 #   setup.sh wine        running the Windows programs' windows under wine on a virtual display
 #   setup.sh screenshots the same, plus what takes the README's pictures of both windows
+#   setup.sh package     both downloads (the Windows zip, the Debian package), lintian to check
+#                        the package, and debootstrap to try it on a fresh Debian
 #   setup.sh test        everything the whole test suite needs (the default)
 # Safe to run again: when everything is present it only checks and returns.
 # Exits 1 when something is missing and cannot be installed from here (not root and no usable
@@ -22,6 +24,9 @@ windows=(g++-mingw-w64-x86-64-posix icoutils)
 # wine's own fonts give its windows the look of Windows' (scripts/wine-prefix.sh).
 wine=(xvfb xauth xdotool wine64 wine fonts-wine)
 screenshots=("${wine[@]}" imagemagick)
+# The Debian package: dpkg-shlibdeps works out its dependencies, lintian checks it, gzip packs
+# its changelog, and scripts/test-package.sh installs it into a Debian made by debootstrap.
+package=("${windows[@]}" dpkg-dev lintian gzip debootstrap)
 # The fuzzer needs clang and its runtime; the desktop files are checked with Debian's own
 # validators; the program's smoke tests drive a real X server; the core and tilewright-cli are
 # built for Windows with mingw-w64 (GoogleTest from its sources) and tested under wine, the
@@ -40,9 +45,10 @@ for purpose in "${@:-test}"; do
     windows) packages+=("${windows[@]}") ;;
     wine) packages+=("${wine[@]}") ;;
     screenshots) packages+=("${screenshots[@]}") ;;
+    package) packages+=("${package[@]}") ;;
     test) packages+=("${test[@]}") ;;
     *)
-      echo "setup.sh: unknown purpose '$purpose' (build, headless, bench, windows, wine, screenshots or test)" >&2
+      echo "setup.sh: unknown purpose '$purpose' (build, headless, bench, windows, wine, screenshots, package or test)" >&2
       exit 2
       ;;
   esac
