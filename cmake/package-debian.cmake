@@ -37,18 +37,10 @@ if(NOT changelog_head MATCHES "^tilewright \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/debian/changelog starts with '${changelog_head}': "
                       "add an entry for version ${PROJECT_VERSION} at its top")
 endif()
-# Compressed as Debian's tools do: at most, and without a name or time in the gzip header, so
-# the same changelog always makes the same bytes.
-find_program(TILEWRIGHT_GZIP gzip REQUIRED)
-add_custom_command(OUTPUT changelog.gz
-                   COMMAND ${TILEWRIGHT_GZIP} -9 -n -c ${tilewright_debian}/changelog > changelog.gz
-                   DEPENDS ${tilewright_debian}/changelog
-                   COMMENT "Compressing the changelog")
-add_custom_target(tilewright_changelog ALL DEPENDS changelog.gz)
 
 # Named after the package, as Debian's policy has it (the project's DOCDIR would be Tilewright).
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tilewright)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tilewright)
+tilewright_install_compressed(${tilewright_debian}/changelog ${CMAKE_INSTALL_DATAROOTDIR}/doc/tilewright)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tilewright)
