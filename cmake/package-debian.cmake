@@ -63,11 +63,9 @@ The package holds the window program, tilewright, with its desktop entry and
 the file type of Civilization II savegames and scenarios, and tilewright-cli,
 which does the same from the command line on many files at once, reports what
 a file holds and draws its maps as PNG pictures.]])
-# The libraries the programs link, worked out by dpkg-shlibdeps. Qt loads the plugin that
-# connects a window to the X display (xcb, in qt6-qpa-plugins) only when the program starts, so
-# no linked library names it, and without it the program shows no window.
+# The libraries the programs link, worked out by dpkg-shlibdeps. (Qt's plugin for the X display,
+# loaded when the window starts, is in libqt6gui6, which Qt's widgets depend on.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # cpack installs into its staging folder through DESTDIR, as distribution packages do, which
