@@ -37,7 +37,20 @@ class BusyCursor {
 
 }  // namespace
 
-void WindowModel::OnBrowseClicked() {
+void WindowModel::OnClicked(Control button) {
+  // A face reports the clicks a user can make: on a button that is enabled.
+  if (!IsEnabled(button)) return;
+  switch (button) {
+    case Control::cmdBrowse: return BrowseCommand();
+    case Control::cmdApply: ApplyCommand(); return;
+    case Control::cmdOK: return OkCommand();
+    case Control::cmdCancel: return OnCancel();
+    case Control::cmdHelp: return HelpCommand();
+    default: return;  // no command of its own
+  }
+}
+
+void WindowModel::BrowseCommand() {
   const OpenDialogAnswer answer = view_.ChooseFile(dialog_.NextRequest());
   dialog_.Remember(answer);
   // Cancelled: whatever is shown stays shown.
@@ -89,8 +102,8 @@ bool WindowModel::ApplyCommand() {
   // of the map shown is carried out like the others; then one write-back.
   ApplyToMaps(save_, settings_.RequestsOfMaps(save_.MapCount()), static_cast<AddOrRemove>(comboChoice_));
   settings_.EmptyRecordsOfMaps(save_.MapCount());
-  view_.SetSelectedRows(Control::lstApply, {});
-  view_.SetSelectedRows(Control::lstImprove, {});
+  view_.SetSelectedRows(ListControl::lstApply, {});
+  view_.SetSelectedRows(ListControl::lstImprove, {});
   const WriteOutcome written = save_.WriteMaps();
   ShowApplyPreview();
   if (written.Succeeded()) return true;
@@ -98,12 +111,7 @@ bool WindowModel::ApplyCommand() {
   return false;
 }
 
-void WindowModel::OnApplyClicked() {
-  if (IsEnabled(Control::cmdApply)) ApplyCommand();
-}
-
-void WindowModel::OnOkClicked() {
-  if (!IsEnabled(Control::cmdOK)) return;
+void WindowModel::OkCommand() {
   if (!ApplyCommand()) return;  // the file stays shown, so nothing the user asked for is lost
   save_.CloseSave();
   view_.Close();
@@ -113,6 +121,6 @@ void WindowModel::OnCancel() { view_.Close(); }
 
 void WindowModel::OnClosed() { save_.CloseSave(); }
 
-void WindowModel::OnHelpClicked() { view_.ShowInformation(WindowHelpText()); }
+void WindowModel::HelpCommand() { view_.ShowInformation(WindowHelpText()); }
 
 }  // namespace tilewright

@@ -16,14 +16,13 @@ void WindowModel::OnAddRemoveChanged(int index) {
   if (index != static_cast<int>(AddOrRemove::Add) && index != static_cast<int>(AddOrRemove::Remove)) return;
   comboChoice_ = index;
   const auto choice = static_cast<AddOrRemove>(index);
-  view_.SetText(Control::lblToFrom, ToFromText(choice));
+  view_.SetText(TextControl::lblToFrom, ToFromText(choice));
   settings_.Record(CurrentMapNumber()).AddRemove = choice;
   ShowApplyPreview();
 }
 
-void WindowModel::OnListSelectionChanged(Control list, const std::vector<int>& selectedRows) {
-  if (list != Control::lstApply && list != Control::lstImprove) return;
-  if (!IsEnabled(list)) return;
+void WindowModel::OnListSelectionChanged(ListControl list, const std::vector<int>& selectedRows) {
+  if (!IsEnabled(ControlOf(list))) return;
   std::vector<bool> selected;
   for (const int row : selectedRows) {
     if (row < 0) continue;
@@ -33,7 +32,7 @@ void WindowModel::OnListSelectionChanged(Control list, const std::vector<int>& s
   std::string indexList =
       BuildIndexList(static_cast<int>(selected.size()), [&](int row) { return selected[static_cast<std::size_t>(row)]; });
   MapSettings& record = settings_.Record(CurrentMapNumber());
-  (list == Control::lstApply ? record.ApplyList : record.ImproveList) = std::move(indexList);
+  (list == ListControl::lstApply ? record.ApplyList : record.ImproveList) = std::move(indexList);
   ShowApplyPreview();
 }
 
@@ -45,8 +44,8 @@ void WindowModel::OnTabChanged(int index) {
   // record changes. The label keeps its text.
   comboChoice_ = static_cast<int>(record.AddRemove);
   view_.SetComboChoice(comboChoice_);
-  view_.SetSelectedRows(Control::lstApply, ReadIndexList(record.ApplyList));
-  view_.SetSelectedRows(Control::lstImprove, ReadIndexList(record.ImproveList));
+  view_.SetSelectedRows(ListControl::lstApply, ReadIndexList(record.ApplyList));
+  view_.SetSelectedRows(ListControl::lstImprove, ReadIndexList(record.ImproveList));
   // The restored record may bring another choice of Add or Remove, which serves every map.
   ShowApplyPreview();
 }

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "window_model/map_settings.h"
 #include "savefile/disk_file.h"
 #include "savefile/save_file.h"
 #include "window_model/control.h"
+#include "window_model/map_settings.h"
 #include "window_model/open_dialog.h"
 #include "window_model/window_view.h"
 
@@ -30,13 +30,11 @@ class WindowModel {
   // control of the focus order that can take it.
   void Start();
 
-  // Brings the whole window into line with a file of `mapCount` maps at `file`, or with no
-  // file when given the empty text and 0.
-  void UpdateSettings(const std::string& file, std::int16_t mapCount);
-
-  // Loads a file as Browse... does once the user has chosen it; so do a file given on the
-  // command line and a file dropped on the window.
-  void LoadCommand(const std::filesystem::path& file);
+  // A file given when the program starts: it loads once the window is shown, exactly as if the
+  // user had chosen it with Browse...
+  void LoadWhenShown(const std::filesystem::path& file) { loadWhenShown_ = file; }
+  // The window is shown for the first time, drawn and ready for the user.
+  void OnShown();
 
   // Files dropped on the window. A drop is taken only when TakesDrop says so: the window opens
   // one file at a time, which then loads as Browse... would load it.
@@ -44,33 +42,50 @@ class WindowModel {
   void OnFilesDropped(const std::vector<std::filesystem::path>& files);
 
   // The user's actions.
-  void OnBrowseClicked();
+  void OnClicked(Control button);
   void OnAddRemoveChanged(int index);
-  void OnListSelectionChanged(Control list, const std::vector<int>& selectedRows);
+  void OnListSelectionChanged(ListControl list, const std::vector<int>& selectedRows);
   void OnTabChanged(int index);  // the tab now selected, counted from 0
-  void OnApplyClicked();
-  void OnOkClicked();
-  void OnHelpClicked();
   // Cancel, the Esc key.
   void OnCancel();
   // The window is closing, by the close box or by Close(): the held file is let go.
   void OnClosed();
 
+  // The window stops or starts being the active one. Coming back, the user finds the focus
+  // where it was, or, if that control cannot take it now, on the first one of the focus order
+  // that can. A face whose toolkit does not do so itself tells the model.
+  void OnDeactivated();
+  void OnActivated();
+
   // The four per-map requests. No control shows them all at once, so tests read them here.
   const Settings& MapRequests() const { return settings_; }
 
  private:
+  // Loads a file as Browse... does once the user has chosen it; so do a file dropped on the
+  // window and a file given when the program starts.
+  void LoadCommand(const std::filesystem::path& file);
+
+  // Brings the whole window into line with a file of `mapCount` maps at `file`, or with no
+  // file when given the empty text and 0.
+  void UpdateSettings(const std::string& file, std::int16_t mapCount);
   // Enable rule: runs whenever the text of txtFile changes.
   void ApplyEnableRule();
   void FillLists(std::int16_t mapCount);
   void AddMapTabs(std::int16_t mapCount);
   void HideMapTabs();
 
+  // The commands of the buttons.
+  void BrowseCommand();
+  bool ApplyCommand();
+  void OkCommand();
+  void HelpCommand();
+
   int CurrentMapNumber() const;
   void ShowApplyPreview();
-  bool ApplyCommand();
 
   bool CanTakeFocus(Control control) const;
+  std::optional<Control> FirstThatCanTakeFocus() const;
+  void GiveFocus(Control control);
   // After controls were disabled and enabled again: the focus goes back to the control that had
   // it, or, if that one cannot take it now, to `fallback`, a control where Enter presses nothing.
   void RestoreFocus(std::optional<Control> had, Control fallback);
@@ -83,10 +98,13 @@ class WindowModel {
   OpenDialogMemory dialog_;
 
   std::string fileText_;
-  std::array<bool, static_cast<std::size_t>(Control::cmdHelp) + 1> enabled_{};
+  std::array<bool, kControlCount> enabled_{};
   int comboChoice_ = 0;
   int mapTabs_ = 0;     // tabs on the strip; 0 while it is hidden
   int selectedTab_ = 0;  // counted from 0
+  // The control that has the focus, or gets it when the window is next active.
+  std::optional<Control> focus_;
+  std::filesystem::path loadWhenShown_;
 };
 
 }  // namespace tilewright

@@ -23,11 +23,14 @@ class ModelTest : public ::testing::Test {
   ModelTest();
 
   void Choose(int index);
-  void Select(Control list, const std::vector<int>& rows);
+  void Select(ListControl list, const std::vector<int>& rows);
   void SelectTab(int mapNumber);
   void Click(Control button);
   // Browse..., answered with this file.
   void Browse(const std::filesystem::path& file);
+  // Another window takes the keyboard, and the user comes back.
+  void Deactivate();
+  void Activate();
 
   std::filesystem::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes);
 

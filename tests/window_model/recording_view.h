@@ -21,16 +21,17 @@ struct ShownMessage {
 // A face of the window that only keeps what it was told to show, as a user would see it.
 class RecordingView final : public WindowView {
  public:
-  void SetText(Control control, std::string_view text) override { Texts[control] = std::string(text); }
+  void SetText(TextControl control, std::string_view text) override { Texts[ControlOf(control)] = std::string(text); }
   void SetEnabled(Control control, bool enabled) override { Enabled[control] = enabled; }
   void SetFieldColour(Control control, FieldColour colour) override { Colours[control] = colour; }
   void SetComboChoice(int index) override { ComboChoice = index; }
-  void SetRows(Control list, const std::vector<std::string>& rows) override;
-  void SetSelectedRows(Control list, const std::vector<int>& rows) override;
+  void SetRows(ListControl list, const std::vector<std::string>& rows) override;
+  void SetSelectedRows(ListControl list, const std::vector<int>& rows) override;
   void ShowMapTabs(const std::vector<std::string>& captions, int tabWidthTwips) override;
   void SetApplyPreview(std::string_view text) override { Preview = std::string(text); }
   void SetBusy(bool busy) override;
-  std::optional<Control> FocusedControl() const override { return Focus; }
+  // Nothing while another window is active, as a face reports it.
+  std::optional<Control> FocusedControl() const override { return Active ? Focus : std::nullopt; }
   void SetFocus(Control control) override { Focus = control; }
   OpenDialogAnswer ChooseFile(const OpenDialogRequest& request) override;
   void ShowWarning(std::string_view text) override { Messages.push_back({true, std::string(text), Busy}); }
@@ -40,22 +41,23 @@ class RecordingView final : public WindowView {
   // The text a control shows; the empty text when none was ever set.
   std::string Text(Control control) const;
   bool IsEnabled(Control control) const;
-  std::vector<std::string> RowsOf(Control list) const;
+  std::vector<std::string> RowsOf(ListControl list) const;
   // The selected rows of a list, as an IndexList text ("2.5.13").
-  std::string Selected(Control list) const;
+  std::string Selected(ListControl list) const;
 
   std::map<Control, std::string> Texts;
   std::map<Control, bool> Enabled;
   std::map<Control, FieldColour> Colours;
   int ComboChoice = -1;
-  std::map<Control, std::vector<std::string>> Rows;
-  std::map<Control, std::vector<bool>> SelectedRows;
+  std::map<ListControl, std::vector<std::string>> Rows;
+  std::map<ListControl, std::vector<bool>> SelectedRows;
   std::vector<std::string> Tabs;  // empty while the strip is hidden
   int TabWidthTwips = 0;
   std::string Preview;
   bool Busy = false;
   int BusyTurnedOn = 0;
   std::optional<Control> Focus;
+  bool Active = true;
   std::vector<ShownMessage> Messages;
   bool Closed = false;
 
