@@ -81,6 +81,39 @@ TEST_F(CommandsTest, ARefusedLoadLeavesNoFileAndOneMessageShownAfterTheCursorIsB
   EXPECT_FALSE(std::filesystem::exists(dir_ / "missing.sav")) << "a load creates no file";
 }
 
+TEST_F(CommandsTest, ALoadThatFailsPartWayGivesTheFailuresNumberAndWords) {
+  BuiltSave cut = BuildSave({.Version = 40, .TileCount = 9});
+  cut.Bytes.resize(static_cast<std::size_t>(cut.MapOffset(0) + 20));  // it ends inside the map
+  const auto shortFile = Write("short.sav", cut.Bytes);
+  Browse(shortFile);
+  ASSERT_EQ(view_.Messages.size(), 1u);
+  EXPECT_EQ(view_.Messages[0].Text, "An unexpected error (#62) occurred while loading " + NameInMessages(shortFile) +
+                                        ".\n\nThe file ends too early: it is shorter than its own header says.");
+
+  const auto worn = Write("worn disk.sav", BuildSave({.Version = 44}).Bytes);
+  faults_->FailReads = true;
+  Browse(worn);
+  ASSERT_EQ(view_.Messages.size(), 2u);
+  EXPECT_EQ(view_.Messages[1].Text, "An unexpected error (#57) occurred while loading " + NameInMessages(worn) +
+                                        ".\n\nThe file could not be read: the disk reported an input/output error.");
+  EXPECT_FALSE(view_.Messages[1].Busy);
+  EXPECT_FALSE(FileHeld());
+}
+
+TEST_F(CommandsTest, LoadingTheShownFileAgainReadsItAsItNowIsOnDisk) {
+  const auto path = Write("world.sav", BuildSave({.Version = 50, .ExtraMaps = 1}).Bytes);
+  Browse(path);
+  Select(ListControl::lstApply, {2});
+  ASSERT_EQ(view_.Tabs.size(), 2u);
+  WriteBytes(path, BuildSave({.Version = 50, .ExtraMaps = 3, .Seed = 9}).Bytes);
+
+  Browse(path);
+  EXPECT_EQ(view_.Tabs.size(), 4u);
+  EXPECT_EQ(faults_->OpenFiles, 1);
+  EXPECT_EQ(model_->MapRequests().Record(1), MapSettings{}) << "a load empties the records";
+  EXPECT_EQ(view_.Selected(ListControl::lstApply), "");
+}
+
 TEST_F(CommandsTest, ApplyChangesEveryMapWithTheChoiceShownThenOkWritesAgainAndCloses) {
   const BuiltSave built = BuildSave({.Version = 49, .Count = 2, .TileCount = 200, .ExtraMaps = 1, .Seed = 7});
   const auto path = Write("campaign.sav", built.Bytes);
@@ -225,6 +258,40 @@ TEST_F(CommandsTest, AFailedWriteIsReportedAndTheFileStaysShown) {
   EXPECT_EQ(view_.Text(Control::txtFile), Shown(path));
 }
 
+TEST_F(CommandsTest, AFileThatCannotBeReadBackIsReportedAndNotWritten) {
+  const BuiltSave built = BuildSave({.Version = 49, .TileCount = 60, .ExtraMaps = 1});
+  const auto path = Write("campaign.sav", built.Bytes);
+  Browse(path);
+  Select(ListControl::lstApply, {1});
+  Select(ListControl::lstImprove, {1});
+  faults_->FailReads = true;
+  Click(Control::cmdApply);
+  ASSERT_EQ(view_.Messages.size(), 1u);
+  EXPECT_EQ(view_.Messages[0].Text, "An unexpected error (#57) occurred while saving " + NameInMessages(path) +
+                                        ".\n\nThe file could not be read: the disk reported an input/output error.");
+  EXPECT_EQ(ReadBytes(path), built.Bytes);
+  EXPECT_TRUE(FileHeld());
+}
+
+TEST_F(CommandsTest, AFileSavedMeanwhileByAnotherProgramIsNotOverwritten) {
+  const BuiltSave built = BuildSave({.Version = 49, .TileCount = 60, .ExtraMaps = 1});
+  const auto path = Write("campaign.sav", built.Bytes);
+  Browse(path);
+  Select(ListControl::lstApply, {1});
+  Select(ListControl::lstImprove, {1});
+  Bytes newer = built.Bytes;
+  newer[200] ^= 0xFF;
+  WriteBytes(path, newer);
+  Click(Control::cmdApply);
+  ASSERT_EQ(view_.Messages.size(), 1u);
+  EXPECT_EQ(view_.Messages[0].Text,
+            "An unexpected error (#1001) occurred while saving " + NameInMessages(path) +
+                ".\n\nThe file was changed by another program since it was loaded; nothing was written. Load it "
+                "again to edit its current contents.");
+  EXPECT_EQ(ReadBytes(path), newer);
+  EXPECT_TRUE(FileHeld());
+}
+
 TEST_F(CommandsTest, CancelEndsWithoutWritingAndHelpExplains) {
   const BuiltSave built = BuildSave({.Version = 44, .TileCount = 20});
   const auto path = Write("keep.sav", built.Bytes);
@@ -257,10 +324,13 @@ TEST_F(CommandsTest, TheDialogOpensEmptyWithTheFilterAndFolderLastUsedAndCancell
   view_.DialogAnswers.push_back({path, 3, dir_.Path() / "elsewhere"});
   Click(Control::cmdBrowse);
   EXPECT_TRUE(FileHeld());
+  Select(ListControl::lstApply, {3});
   view_.DialogAnswers.push_back({std::nullopt, 0, dir_.Path() / "other"});
   Click(Control::cmdBrowse);
   EXPECT_TRUE(FileHeld()) << "a cancelled dialog leaves the file held and shown";
   EXPECT_EQ(view_.Text(Control::txtFile), Shown(path));
+  EXPECT_EQ(view_.Selected(ListControl::lstApply), "3") << "and the request as it was";
+  EXPECT_EQ(model_->MapRequests().Record(1).ApplyList, "3");
   ASSERT_EQ(view_.DialogRequests.size(), 3u);
   EXPECT_EQ(view_.DialogRequests[1].FilterIndex, 1);
   EXPECT_EQ(view_.DialogRequests[2].FilterIndex, 3) << "the filter the user chose last time";
