@@ -304,40 +304,19 @@ TEST_F(FaceChecks, CancelAndTheCloseBoxEndWithoutWritingMore) {
   EXPECT_FALSE(FileHeld());
 }
 
+// Which message each refusal gives is the model's; here it reaches the screen as one warning.
 TEST_F(FaceChecks, ARefusedLoadShowsOneWarningAfterTheCursorIsBackAndHoldsNoFile) {
-  Bytes unknownVersion = BuildSave({.Version = 39}).Bytes;
-  unknownVersion[10] = 45;
-  struct Case {
-    const char* File;
-    std::optional<Bytes> Content;  // nothing: the file does not exist
-    const char* Expected;          // after the name
-  };
-  const Case cases[] = {
-      {"notes.txt", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'},
-       " is not a valid Civilization II savegame or scenario."},
-      {"odd.sav", unknownVersion, " has an unknown Civilization II version number."},
-      {"missing.sav", std::nullopt, " was not found."},
-      {"five.scn", BuildSave({.Version = 50, .TileCount = 2, .ExtraMaps = 4}).Bytes,
-       " holds 5 maps; Tilewright edits files of at most four maps."},
-  };
-  const auto good = WriteSave("good.sav", {.Version = 49, .ExtraMaps = 1});
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.File);
-    Browse(good);
-    ASSERT_TRUE(FileHeld());
-    const std::size_t before = face_->Messages().size();
-    if (c.Content) Write(c.File, *c.Content);
-
-    // Dropped: an open-file dialog would itself refuse a file that does not exist.
-    face_->Drop({dir_ / c.File});
-    ASSERT_EQ(face_->Messages().size(), before + 1);
-    const MessageSeen message = face_->Messages().back();
-    EXPECT_TRUE(message.Warning);
-    EXPECT_EQ(message.Text, NameInMessages(dir_ / c.File) + c.Expected);
-    EXPECT_FALSE(message.Busy) << "the cursor is back before the message";
-    EXPECT_FALSE(FileHeld()) << "the earlier file is released too";
-    ExpectNoFile();
-  }
+  Browse(WriteSave("good.sav", {.Version = 49, .ExtraMaps = 1}));
+  ASSERT_TRUE(FileHeld());
+  // Dropped: an open-file dialog would itself refuse a file that does not exist.
+  face_->Drop({dir_ / "missing.sav"});
+  ASSERT_EQ(face_->Messages().size(), 1u);
+  const MessageSeen message = face_->Messages()[0];
+  EXPECT_TRUE(message.Warning);
+  EXPECT_EQ(message.Text, NameInMessages(dir_ / "missing.sav") + " was not found.");
+  EXPECT_FALSE(message.Busy) << "the cursor is back before the message";
+  EXPECT_FALSE(FileHeld()) << "the earlier file is released too";
+  ExpectNoFile();
   EXPECT_FALSE(std::filesystem::exists(dir_ / "missing.sav")) << "a load creates no file";
 }
 
