@@ -69,7 +69,7 @@ QRect Pixels(const PixelRect& rect) { return QRect(rect.Left, rect.Top, rect.Wid
 }  // namespace
 
 FrmMain::FrmMain(WindowSeams seams)
-    : seams_(std::move(seams)), model_(*this, seams_.Files ? seams_.Files : DiskFileOpener()) {
+    : seams_(std::move(seams)), model_(*this, mapWindow_, {seams_.Files ? seams_.Files : DiskFileOpener(), NoRecentFilesStore(), {}}) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(Text(kWindowTitle));
   // Fixed border: a close box and a minimize box, no maximize box.

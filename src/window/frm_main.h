@@ -33,6 +33,18 @@ struct WindowSeams {
 // The program's one window, drawn with Qt Widgets. What it does is the window model's: this
 // face builds the controls the model's table names, forwards the user's actions to the model
 // and shows what it is told.
+// Until the map window is drawn, it shows nothing.
+class NoMapWindow final : public MapWindowView {
+ public:
+  void ShowMapWindow(bool) override {}
+  void SetMapWindowTitle(std::string_view) override {}
+  void ShowMapPicture(const picture::PixelImage&) override {}
+  void ShowMapNotice(std::string_view) override {}
+  void ScrollMapTo(PixelPoint) override {}
+  void SetMapStatus(std::string_view) override {}
+  void SetMapLegend(const std::vector<LegendEntry>&) override {}
+};
+
 class FrmMain final : public QWidget, private WindowView, private ControlMeasure {
   Q_OBJECT
 
@@ -80,6 +92,9 @@ class FrmMain final : public QWidget, private WindowView, private ControlMeasure
   void SetSelectedRows(ListControl list, const std::vector<int>& rows) override;
   void ShowMapTabs(const std::vector<std::string>& captions, int tabWidthTwips) override;
   void SetApplyPreview(std::string_view text) override;
+  void SetMenuCommand(MenuCommand, std::string_view, bool) override {}
+  void SetMenuChecked(MenuCommand, bool) override {}
+  void SetRecentFiles(const std::vector<std::string>&) override {}
   void SetBusy(bool busy) override;
   std::optional<Control> FocusedControl() const override;
   void SetFocus(Control control) override;
@@ -94,6 +109,7 @@ class FrmMain final : public QWidget, private WindowView, private ControlMeasure
   bool shownBefore_ = false;
   std::array<QWidget*, kControlCount> widgets_{};
 
+  NoMapWindow mapWindow_;
   WindowModel model_;
 };
 

@@ -74,13 +74,18 @@ void WindowModel::LoadCommand(const std::filesystem::path& file) {
   settings_.EmptyAll();
 
   const LoadOutcome outcome = save_.OpenSave(file);
+  ++loads_;
   std::optional<std::string> message = LoadMessage(bareName, outcome);
   const std::int16_t mapCount = outcome.MapCount().value_or(0);
   if (!message && mapCount > kMostMaps) message = TooManyMapsMessage(bareName, mapCount);
   if (!message) {
     try {
+      // A new history: what another file, or this one before, went through is not this load's.
+      history_.Start(save_);
+      recent_.Loaded(file);
       UpdateSettings(shown, mapCount);
-      ShowApplyPreview();
+      ShowWhatApplyWouldDo();
+      ShowMenuCommands();
       RestoreFocus(focus, Control::txtFile);
       return;
     } catch (const std::bad_alloc&) {
@@ -89,8 +94,14 @@ void WindowModel::LoadCommand(const std::filesystem::path& file) {
   }
 
   save_.CloseSave();
+  history_.Start(save_);
+  // A file that is gone leaves the files loaded last.
+  if (const Failure* problem = outcome.Problem(); problem != nullptr && problem->Kind == FailureKind::NotFound) {
+    recent_.Gone(file);
+  }
   UpdateSettings(std::string(), 0);
-  ShowApplyPreview();
+  ShowWhatApplyWouldDo();
+  ShowMenuCommands();
   RestoreFocus(focus, Control::txtFile);
   busy.Release();
   view_.ShowWarning(*message);
@@ -105,7 +116,9 @@ bool WindowModel::ApplyCommand() {
   view_.SetSelectedRows(ListControl::lstApply, {});
   view_.SetSelectedRows(ListControl::lstImprove, {});
   const WriteOutcome written = save_.WriteMaps();
-  ShowApplyPreview();
+  if (written.Succeeded()) history_.Written(save_);
+  ShowWhatApplyWouldDo();
+  ShowMenuCommands();
   if (written.Succeeded()) return true;
   view_.ShowWarning(SaveFailureMessage(BareFileName(fileText_), *written.Problem));
   return false;

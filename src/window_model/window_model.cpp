@@ -9,8 +9,12 @@
 
 namespace tilewright {
 
-WindowModel::WindowModel(WindowView& view, std::shared_ptr<FileOpener> files)
-    : view_(view), save_(std::move(files)) {
+WindowModel::WindowModel(WindowView& view, MapWindowView& mapView, ModelServices services)
+    : view_(view),
+      save_(std::move(services.Files)),
+      recent_(std::move(services.RecentFiles)),
+      map_(mapView),
+      version_(std::move(services.Version)) {
   enabled_.fill(true);
 }
 
@@ -23,7 +27,8 @@ void WindowModel::Start() {
   comboChoice_ = static_cast<int>(AddOrRemove::Add);
   view_.SetComboChoice(comboChoice_);
   view_.SetText(TextControl::lblToFrom, ToFromText(AddOrRemove::Add));
-  ShowApplyPreview();
+  ShowWhatApplyWouldDo();
+  ShowMenuCommands();
   if (const std::optional<Control> first = FirstThatCanTakeFocus()) GiveFocus(*first);
 }
 

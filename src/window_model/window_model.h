@@ -8,21 +8,34 @@
 #include <string>
 #include <vector>
 
+#include "editing/apply_history.h"
 #include "savefile/disk_file.h"
 #include "savefile/save_file.h"
 #include "window_model/control.h"
 #include "window_model/map_settings.h"
+#include "window_model/map_window.h"
+#include "window_model/menu_table.h"
 #include "window_model/open_dialog.h"
+#include "window_model/recent_files.h"
 #include "window_model/window_view.h"
 
 namespace tilewright {
 
+// What the window reaches beyond itself: the files it edits, the place where the files loaded
+// last are kept, and the program's version for About.
+struct ModelServices {
+  std::shared_ptr<FileOpener> Files = DiskFileOpener();
+  std::shared_ptr<RecentFilesStore> RecentFiles = NoRecentFilesStore();
+  std::string Version;
+};
+
 // What the window does, whatever draws it. The model holds the loaded save file, the four
-// per-map requests and the state of every control; a face forwards each user action to one of
-// the On... functions and shows what the model tells its WindowView.
+// per-map requests, the history of Apply and the state of every control and menu command; a face
+// forwards each user action to one of the On... functions and shows what the model tells its
+// WindowView, and its map window what the model tells its MapWindowView.
 class WindowModel {
  public:
-  explicit WindowModel(WindowView& view, std::shared_ptr<FileOpener> files = DiskFileOpener());
+  WindowModel(WindowView& view, MapWindowView& mapView, ModelServices services = {});
   WindowModel(const WindowModel&) = delete;
   WindowModel& operator=(const WindowModel&) = delete;
 
@@ -46,6 +59,9 @@ class WindowModel {
   void OnAddRemoveChanged(int index);
   void OnListSelectionChanged(ListControl list, const std::vector<int>& selectedRows);
   void OnTabChanged(int index);  // the tab now selected, counted from 0
+  void OnMenuChosen(MenuCommand command);
+  // An entry of Open Recent, counted from 0.
+  void OnRecentFileChosen(std::size_t index);
   // Cancel, the Esc key.
   void OnCancel();
   // The window is closing, by the close box or by Close(): the held file is let go.
@@ -56,6 +72,11 @@ class WindowModel {
   // that can. A face whose toolkit does not do so itself tells the model.
   void OnDeactivated();
   void OnActivated();
+
+  // The map window's own events: its size, the pointer, the wheel, the scroll bars. Esc in it and
+  // its close box hide it, and View > Map is no longer checked.
+  MapWindow& MapWindowEvents() { return map_; }
+  void OnMapWindowClosed();
 
   // The four per-map requests. No control shows them all at once, so tests read them here.
   const Settings& MapRequests() const { return settings_; }
@@ -74,14 +95,19 @@ class WindowModel {
   void AddMapTabs(std::int16_t mapCount);
   void HideMapTabs();
 
-  // The commands of the buttons.
+  // The commands of the buttons and the menus.
   void BrowseCommand();
   bool ApplyCommand();
   void OkCommand();
   void HelpCommand();
+  void UndoCommand(bool redo);
+  void ShowMapWindow(bool shown);
 
   int CurrentMapNumber() const;
-  void ShowApplyPreview();
+  // The request has changed, or the tiles: the Apply button and the map window show anew what
+  // Apply would change.
+  void ShowWhatApplyWouldDo();
+  void ShowMenuCommands();
 
   bool CanTakeFocus(Control control) const;
   std::optional<Control> FirstThatCanTakeFocus() const;
@@ -96,6 +122,11 @@ class WindowModel {
   SaveFile save_;
   Settings settings_;
   OpenDialogMemory dialog_;
+  ApplyHistory history_;
+  RecentFiles recent_;
+  MapWindow map_;
+  std::string version_;
+  std::size_t loads_ = 0;
 
   std::string fileText_;
   std::array<bool, kControlCount> enabled_{};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "window_model/control.h"
+#include "window_model/menu_table.h"
 #include "window_model/open_dialog.h"
 
 namespace tilewright {
@@ -31,6 +32,13 @@ class WindowView {
   virtual void ShowMapTabs(const std::vector<std::string>& captions, int tabWidthTwips) = 0;
   // What Apply would change, told on the Apply button.
   virtual void SetApplyPreview(std::string_view text) = 0;
+
+  // A command of the menus: its caption, with its access key after "&", and whether it can be
+  // chosen now.
+  virtual void SetMenuCommand(MenuCommand command, std::string_view caption, bool enabled) = 0;
+  virtual void SetMenuChecked(MenuCommand command, bool checked) = 0;
+  // The entries of Open Recent, the latest first, each with its access key after "&".
+  virtual void SetRecentFiles(const std::vector<std::string>& captions) = 0;
 
   // The busy cursor over the whole program.
   virtual void SetBusy(bool busy) = 0;

@@ -71,7 +71,7 @@ void RegisterWindowClass(WNDPROC procedure) {
 
 }  // namespace
 
-FrmMain::FrmMain(std::shared_ptr<FileOpener> files) : model_(*this, std::move(files)) {
+FrmMain::FrmMain(std::shared_ptr<FileOpener> files) : model_(*this, mapWindow_, {std::move(files), NoRecentFilesStore(), {}}) {
   fieldColours_.fill(FieldColour::WindowBackground);
   CreateMainWindow();
   CreateControls();

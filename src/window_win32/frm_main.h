@@ -19,6 +19,18 @@ namespace tilewright::win32 {
 
 // The program's one window, drawn with the Win32 API. What it does is the window model's: this
 // face draws the controls, forwards the user's actions to the model and shows what it is told.
+// Until the map window is drawn, it shows nothing.
+class NoMapWindow final : public MapWindowView {
+ public:
+  void ShowMapWindow(bool) override {}
+  void SetMapWindowTitle(std::string_view) override {}
+  void ShowMapPicture(const picture::PixelImage&) override {}
+  void ShowMapNotice(std::string_view) override {}
+  void ScrollMapTo(PixelPoint) override {}
+  void SetMapStatus(std::string_view) override {}
+  void SetMapLegend(const std::vector<LegendEntry>&) override {}
+};
+
 class FrmMain final : private WindowView, private ControlMeasure {
  public:
   explicit FrmMain(std::shared_ptr<FileOpener> files = DiskFileOpener());
@@ -79,6 +91,9 @@ class FrmMain final : private WindowView, private ControlMeasure {
   void SetSelectedRows(ListControl list, const std::vector<int>& rows) override;
   void ShowMapTabs(const std::vector<std::string>& captions, int tabWidthTwips) override;
   void SetApplyPreview(std::string_view text) override;
+  void SetMenuCommand(MenuCommand, std::string_view, bool) override {}
+  void SetMenuChecked(MenuCommand, bool) override {}
+  void SetRecentFiles(const std::vector<std::string>&) override {}
   void SetBusy(bool busy) override;
   std::optional<Control> FocusedControl() const override;
   void SetFocus(Control control) override;
@@ -97,6 +112,7 @@ class FrmMain final : private WindowView, private ControlMeasure {
   int tabWidthTwips_ = 0;
   bool busy_ = false;
 
+  NoMapWindow mapWindow_;
   WindowModel model_;
 };
 

@@ -257,4 +257,25 @@ std::unique_ptr<FaceDriver> StartFace(std::shared_ptr<FaultPlan> faults, std::op
   return face;
 }
 
+
+// The menu bar and the map window: not drawn by this face yet.
+void QtFace::PressKeys(std::string_view) { ADD_FAILURE() << "no menus yet"; }
+void QtFace::SizeMapView(int, int) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::PointAtMap(PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::PointAwayFromMap() { ADD_FAILURE() << "no map window yet"; }
+void QtFace::WheelOnMap(int, PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::PressKeysInMapWindow(std::string_view) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::CloseMapWindow() { ADD_FAILURE() << "no map window yet"; }
+std::string QtFace::MenuCaption(MenuCommand) const { return {}; }
+bool QtFace::MenuEnabled(MenuCommand) const { return false; }
+bool QtFace::MenuChecked(MenuCommand) const { return false; }
+std::vector<std::string> QtFace::RecentFiles() const { return {}; }
+bool QtFace::DesignAreaKeepsItsSize() const { return false; }
+bool QtFace::MapWindowShown() const { return false; }
+std::string QtFace::MapWindowTitle() const { return {}; }
+std::string QtFace::MapStatus() const { return {}; }
+std::string QtFace::MapNotice() const { return {}; }
+PixelSize QtFace::MapPictureSize() const { return {}; }
+picture::Rgb QtFace::MapPixel(PixelPoint) const { return {}; }
+
 }  // namespace tilewright::testing

@@ -93,6 +93,26 @@ class QtFace : public FaceDriver {
   bool Ended() const override { return !window_->isVisible(); }
   const Settings& Records() const override { return window_->MapRequests(); }
 
+  // The menu bar and the map window (to come).
+  void PressKeys(std::string_view keys) override;
+  void SizeMapView(int width, int height) override;
+  void PointAtMap(PixelPoint inPicture) override;
+  void PointAwayFromMap() override;
+  void WheelOnMap(int notches, PixelPoint inPicture) override;
+  void PressKeysInMapWindow(std::string_view keys) override;
+  void CloseMapWindow() override;
+  std::string MenuCaption(MenuCommand command) const override;
+  bool MenuEnabled(MenuCommand command) const override;
+  bool MenuChecked(MenuCommand command) const override;
+  std::vector<std::string> RecentFiles() const override;
+  bool DesignAreaKeepsItsSize() const override;
+  bool MapWindowShown() const override;
+  std::string MapWindowTitle() const override;
+  std::string MapStatus() const override;
+  std::string MapNotice() const override;
+  PixelSize MapPictureSize() const override;
+  picture::Rgb MapPixel(PixelPoint inPicture) const override;
+
   std::shared_ptr<FaultPlan> faults_;
   std::shared_ptr<WindowLog> log_ = std::make_shared<WindowLog>();
   std::unique_ptr<FrmMain> window_;

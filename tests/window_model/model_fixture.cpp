@@ -22,7 +22,11 @@ class BusyProbeOpener final : public FileOpener {
 }  // namespace
 
 ModelTest::ModelTest() {
-  model_ = std::make_unique<WindowModel>(view_, std::make_shared<BusyProbeOpener>(view_, busyWhileOpening_, faults_));
+  ModelServices services;
+  services.Files = std::make_shared<BusyProbeOpener>(view_, busyWhileOpening_, faults_);
+  services.RecentFiles = recentStore_;
+  services.Version = "1.2.3";
+  model_ = std::make_unique<WindowModel>(view_, mapView_, std::move(services));
   model_->Start();
 }
 

@@ -410,4 +410,25 @@ std::unique_ptr<FaceDriver> StartFace(std::shared_ptr<FaultPlan> faults, std::op
   return std::make_unique<Win32Face>(std::move(faults), std::move(file));
 }
 
+
+// The menu bar and the map window: not drawn by this face yet.
+void Win32Face::PressKeys(std::string_view) { ADD_FAILURE() << "no menus yet"; }
+void Win32Face::SizeMapView(int, int) { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::PointAtMap(PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::PointAwayFromMap() { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::WheelOnMap(int, PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::PressKeysInMapWindow(std::string_view) { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::CloseMapWindow() { ADD_FAILURE() << "no map window yet"; }
+std::string Win32Face::MenuCaption(MenuCommand) const { return {}; }
+bool Win32Face::MenuEnabled(MenuCommand) const { return false; }
+bool Win32Face::MenuChecked(MenuCommand) const { return false; }
+std::vector<std::string> Win32Face::RecentFiles() const { return {}; }
+bool Win32Face::DesignAreaKeepsItsSize() const { return false; }
+bool Win32Face::MapWindowShown() const { return false; }
+std::string Win32Face::MapWindowTitle() const { return {}; }
+std::string Win32Face::MapStatus() const { return {}; }
+std::string Win32Face::MapNotice() const { return {}; }
+PixelSize Win32Face::MapPictureSize() const { return {}; }
+picture::Rgb Win32Face::MapPixel(PixelPoint) const { return {}; }
+
 }  // namespace tilewright::testing

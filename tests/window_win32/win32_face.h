@@ -88,6 +88,26 @@ class Win32Face : public FaceDriver {
   bool Ended() const override { return Window() == nullptr && quit_; }
   const Settings& Records() const override { return window_->MapRequests(); }
 
+  // The menu bar and the map window (to come).
+  void PressKeys(std::string_view keys) override;
+  void SizeMapView(int width, int height) override;
+  void PointAtMap(PixelPoint inPicture) override;
+  void PointAwayFromMap() override;
+  void WheelOnMap(int notches, PixelPoint inPicture) override;
+  void PressKeysInMapWindow(std::string_view keys) override;
+  void CloseMapWindow() override;
+  std::string MenuCaption(MenuCommand command) const override;
+  bool MenuEnabled(MenuCommand command) const override;
+  bool MenuChecked(MenuCommand command) const override;
+  std::vector<std::string> RecentFiles() const override;
+  bool DesignAreaKeepsItsSize() const override;
+  bool MapWindowShown() const override;
+  std::string MapWindowTitle() const override;
+  std::string MapStatus() const override;
+  std::string MapNotice() const override;
+  PixelSize MapPictureSize() const override;
+  picture::Rgb MapPixel(PixelPoint inPicture) const override;
+
   std::shared_ptr<FaultPlan> faults_;
   std::vector<bool> busyWhileOpening_;
   std::deque<std::optional<std::filesystem::path>> fileAnswers_;

@@ -4,11 +4,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/faulty_file.h"
+#include "picture/tile_colours.h"
 #include "window_model/control.h"
+#include "window_model/design_layout.h"
 #include "window_model/map_settings.h"
+#include "window_model/map_window_view.h"
+#include "window_model/menu_table.h"
 
 namespace tilewright::testing {
 
@@ -46,6 +51,21 @@ class FaceDriver {
   virtual void Drop(const std::vector<std::filesystem::path>& files) = 0;
   // The close box of the title bar.
   virtual void CloseBox() = 0;
+  // Keys pressed together and let go, where the keyboard goes now (the window, an open menu,
+  // the map window): "Ctrl+Z", "Ctrl+Shift+Z", "Alt+E", "U", "F1", "Escape", "Plus", "Minus".
+  virtual void PressKeys(std::string_view keys) = 0;
+
+  // The map window. Its part that shows the map is made this many pixels large.
+  virtual void SizeMapView(int width, int height) = 0;
+  // The pointer over pixel (x, y) of the map's picture as it is shown, and away again.
+  virtual void PointAtMap(PixelPoint inPicture) = 0;
+  virtual void PointAwayFromMap() = 0;
+  // The mouse wheel turned by whole notches (up: positive) over pixel (x, y) of the picture.
+  virtual void WheelOnMap(int notches, PixelPoint inPicture) = 0;
+  // Keys pressed as PressKeys presses them, with the map window the active one.
+  virtual void PressKeysInMapWindow(std::string_view keys) = 0;
+  // The map window's close box.
+  virtual void CloseMapWindow() = 0;
 
   // What the user sees.
   virtual std::string Title() const = 0;
@@ -70,6 +90,25 @@ class FaceDriver {
   virtual bool Ended() const = 0;
   // The four per-map requests: no control shows them all at once.
   virtual const Settings& Records() const = 0;
+
+  // A command of the menus as the menu shows it: its caption (an access key after "&", as the
+  // model gives it), whether it can be chosen, whether it is checked.
+  virtual std::string MenuCaption(MenuCommand command) const = 0;
+  virtual bool MenuEnabled(MenuCommand command) const = 0;
+  virtual bool MenuChecked(MenuCommand command) const = 0;
+  virtual std::vector<std::string> RecentFiles() const = 0;  // the entries of Open Recent
+  // Whether the menu bar lies outside the design's client area, which keeps its size.
+  virtual bool DesignAreaKeepsItsSize() const = 0;
+
+  virtual bool MapWindowShown() const = 0;
+  virtual std::string MapWindowTitle() const = 0;
+  virtual std::string MapStatus() const = 0;
+  // The text shown instead of a map, or the empty text while a map is shown.
+  virtual std::string MapNotice() const = 0;
+  // The size of the map's picture as shown, and the colour of one of its pixels, read back from
+  // what the face drew on the screen.
+  virtual PixelSize MapPictureSize() const = 0;
+  virtual picture::Rgb MapPixel(PixelPoint inPicture) const = 0;
 };
 
 // Starts a window of the face under test, its files opened through `faults`; with `file`, as the
