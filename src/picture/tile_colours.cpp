@@ -1,7 +1,6 @@
 #include "picture/tile_colours.h"
 
 #include "editing/improvement_rows.h"
-#include "editing/row_names.h"
 
 namespace tilewright::picture {
 namespace {
@@ -32,19 +31,6 @@ Rgb ColourOf(Paint paint) { return kColours[static_cast<std::size_t>(paint)]; }
 
 Paint TerrainPaint(std::uint8_t terrain) {
   return terrain < kTerrainRows ? static_cast<Paint>(terrain) : Paint::OtherTerrain;
-}
-
-std::vector<LegendRow> Legend() {
-  std::vector<LegendRow> rows;
-  const std::vector<std::string> kinds = AllImproveRows();
-  for (int terrain = 0; terrain < kTerrainRows; ++terrain) {
-    rows.push_back({static_cast<Paint>(terrain), kinds[static_cast<std::size_t>(terrain)]});
-  }
-  rows.push_back({Paint::OtherTerrain, "Other value (11 to 15)"});
-  rows.push_back({Paint::City, "City Present"});
-  rows.push_back({Paint::Marked, "A tile the request would change"});
-  rows.push_back({Paint::OffMap, "Outside the map"});
-  return rows;
 }
 
 }  // namespace tilewright::picture

@@ -3,8 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace tilewright::picture {
 
@@ -41,12 +39,5 @@ Rgb ColourOf(Paint paint);
 
 // The paint of a terrain value (TerrainOf, 0 to 15).
 Paint TerrainPaint(std::uint8_t terrain);
-
-// What each colour means, in the order a legend lists them.
-struct LegendRow {
-  Paint Shows;
-  std::string Text;
-};
-std::vector<LegendRow> Legend();
 
 }  // namespace tilewright::picture
