@@ -120,6 +120,9 @@ std::string CliHelpText(const PictureColours& colours) {
   text += "\nThe colours of a picture (red, green, blue):\n";
   text += LegendText(colours, "  ");
   text +=
+      "With --cities, a tile the request would change that holds City Present shows\n"
+      "both: the request's colour with, in its middle, a mark in the colour of City\n"
+      "Present, half the tile's width and height (at --scale 1, its left pixel).\n"
       "\n"
       "FILE names are printed as given, except a name that holds a control character or\n"
       "bytes that are not UTF-8, begins with ' or ends with a period: it is quoted as a\n"

@@ -7,7 +7,7 @@ namespace {
 
 // The terrains in colours a player of the game knows them by; cities and the request's tiles in
 // colours that no terrain comes near, so that they stand out wherever they lie.
-constexpr std::array<Rgb, kPaints> kColours = {{
+constexpr std::array<Rgb, kColouredPaints> kColours = {{
     {227, 207, 141},  // Desert: sand
     {191, 174, 76},   // Plains: ripe wheat
     {104, 171, 61},   // Grassland: green
@@ -27,7 +27,9 @@ constexpr std::array<Rgb, kPaints> kColours = {{
 
 }  // namespace
 
-Rgb ColourOf(Paint paint) { return kColours[static_cast<std::size_t>(paint)]; }
+Rgb ColourOf(Paint paint) {
+  return kColours[static_cast<std::size_t>(paint == Paint::MarkedCity ? Paint::Marked : paint)];
+}
 
 Paint TerrainPaint(std::uint8_t terrain) {
   return terrain < kTerrainRows ? static_cast<Paint>(terrain) : Paint::OtherTerrain;
