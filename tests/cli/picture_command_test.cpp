@@ -375,6 +375,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "six.sav: map 6: picture written to m-map6.png; no tile is marked, as Tilewright edits the "
                     "first four maps only\n",
                     ""},
+        // The names follow from the command line alone, not from the maps the file holds.
+        RefusalCase{"EveryMapOfAOneMapFileIsNamedByItsNumber", {"picture", "one.sav", "--map", "all", "-o", "o.png"},
+                    0, "one.sav: map 1: picture written to o-map1.png\n", ""},
         RefusalCase{"NotFound", {"picture", "gone.sav"}, 1, "", "tilewright-cli: gone.sav was not found.\n"},
         RefusalCase{"NotOverTheFileItself", {"picture", "one.sav", "-o", "./one.sav"}, 4, "",
                     "tilewright-cli: one.sav: map 1: the picture is not written over the file itself; name another "
@@ -405,9 +408,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "tilewright-cli: unknown option '--dry-run'\n" + kTry}),
     ByName());
 
-TEST_F(PictureCommandTest, HelpListsTheColours) {
+TEST_F(PictureCommandTest, HelpTellsTheNamesOfThePicturesAndListsTheColours) {
   const CliResult result = RunInProcess({"picture", "--help"});
   EXPECT_EQ(result.Code, 0);
+  EXPECT_NE(result.Out.find("  -o OUT.png   Write the picture to OUT.png instead; of several maps, or of\n"
+                            "               '--map all' even when FILE holds one map, to OUT-mapN.png.\n"),
+            std::string::npos)
+      << result.Out;
   EXPECT_NE(result.Out.find("The colours of a picture (red, green, blue):\n"
                             "  Desert                           227 207 141  #E3CF8D\n"),
             std::string::npos)
