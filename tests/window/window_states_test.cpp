@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "support/row_texts.h"
 #include "window/window_fixture.h"
 
 namespace tilewright::testing {
@@ -17,22 +18,6 @@ struct Expected {
   int ImproveRows;
   int Tabs;
 };
-
-// The rows the lists show for a file of `maps` maps, as a user reads them.
-std::vector<std::string> ApplyRows(std::int16_t maps) {
-  if (maps == 0) return {};
-  std::vector<std::string> rows = {"Unit Present", "City Present", "Irrigation", "Mining", "Road",
-                                   "Railroad",     "Fortress",     "Pollution",  "Farmland", "Airbase"};
-  if (maps > 1) rows.emplace_back("Transporter");
-  return rows;
-}
-std::vector<std::string> ImproveRows(std::int16_t maps) {
-  if (maps == 0) return {};
-  std::vector<std::string> rows = {"Desert", "Plains",  "Grassland", "Forest", "Hills", "Mountains",
-                                   "Tundra", "Glacier", "Swamp",     "Jungle", "Ocean"};
-  for (std::string& row : ApplyRows(maps)) rows.push_back(std::move(row));
-  return rows;
-}
 
 // The two system colours: the background of an editable field and the face of a button.
 QColor FieldColour() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
@@ -129,8 +114,8 @@ TEST_F(WindowStatesTest, ShowsAFileOfAnyNumberOfMapsAndThenNone) {
       for (int row = 0; row < list->count(); ++row) texts.push_back(list->item(row)->text().toStdString());
       return texts;
     };
-    EXPECT_EQ(rows(LstApply()), ApplyRows(step.Maps));
-    EXPECT_EQ(rows(LstImprove()), ImproveRows(step.Maps));
+    EXPECT_EQ(rows(LstApply()), ApplyRowsShown(step.Maps));
+    EXPECT_EQ(rows(LstImprove()), ImproveRowsShown(step.Maps));
     if (step.State.Tabs > 0) {
       EXPECT_EQ(TabMaps()->currentIndex(), 0);
     }

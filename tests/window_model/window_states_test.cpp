@@ -1,22 +1,12 @@
 // The window's states as every face shows them: at the start, with a file of one or several
 // maps, and with none again.
+#include "support/row_texts.h"
 #include "window_model/model_fixture.h"
 
 namespace tilewright::testing {
 namespace {
 
 using WindowStatesTest = ModelTest;
-
-const std::vector<std::string> kOneMapApplyRows = {"Unit Present", "City Present", "Irrigation", "Mining",
-                                                   "Road",         "Railroad",     "Fortress",   "Pollution",
-                                                   "Farmland",     "Airbase"};
-const std::vector<std::string> kTerrainRows = {"Desert", "Plains", "Grassland", "Forest",  "Hills", "Mountains",
-                                               "Tundra", "Glacier", "Swamp",    "Jungle", "Ocean"};
-
-std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
 
 void ExpectNoFileState(const RecordingView& view) {
   EXPECT_EQ(view.Text(Control::txtFile), "");
@@ -51,8 +41,8 @@ TEST_F(WindowStatesTest, AFileOfOneMapEnablesTheEditingControlsAndFillsTheListsW
   }
   EXPECT_TRUE(view_.IsEnabled(Control::cmdOK));
   EXPECT_TRUE(view_.IsEnabled(Control::cmdApply));
-  EXPECT_EQ(view_.RowsOf(Control::lstApply), kOneMapApplyRows);
-  EXPECT_EQ(view_.RowsOf(Control::lstImprove), Joined(kTerrainRows, kOneMapApplyRows));
+  EXPECT_EQ(view_.RowsOf(Control::lstApply), ApplyRowsShown(1));
+  EXPECT_EQ(view_.RowsOf(Control::lstImprove), ImproveRowsShown(1));
   EXPECT_TRUE(view_.Tabs.empty());
   EXPECT_EQ(view_.Selected(Control::lstApply), "");
   EXPECT_EQ(view_.Selected(Control::lstImprove), "");
@@ -69,14 +59,13 @@ TEST_F(WindowStatesTest, SeveralMapsGetOneTabEachOfTheSharedOutWidthAndTransport
       {3, {"Map 1", "Map 2", "Map 3"}, 1515},
       {4, {"Map 1", "Map 2", "Map 3", "Map 4"}, 1124},
   };
-  const std::vector<std::string> applyRows = Joined(kOneMapApplyRows, {"Transporter"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Maps);
     model_->UpdateSettings("four.scn", c.Maps);
     EXPECT_EQ(view_.Tabs, c.Tabs) << "no tab of the earlier call is left";
     EXPECT_EQ(view_.TabWidthTwips, c.TabWidthTwips);
-    EXPECT_EQ(view_.RowsOf(Control::lstApply), applyRows);
-    EXPECT_EQ(view_.RowsOf(Control::lstImprove), Joined(kTerrainRows, applyRows));
+    EXPECT_EQ(view_.RowsOf(Control::lstApply), ApplyRowsShown(c.Maps));
+    EXPECT_EQ(view_.RowsOf(Control::lstImprove), ImproveRowsShown(c.Maps));
   }
 }
 

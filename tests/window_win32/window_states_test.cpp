@@ -1,5 +1,6 @@
 // The window's states as the user sees them: at the start, with a file of one map or several,
 // and with none again.
+#include "support/row_texts.h"
 #include "window_win32/window_fixture.h"
 
 namespace tilewright::testing {
@@ -7,15 +8,11 @@ namespace {
 
 using WindowStatesTest = WindowTest;
 
-const std::vector<std::wstring> kApplyRows = {L"Unit Present", L"City Present", L"Irrigation", L"Mining",
-                                              L"Road",         L"Railroad",     L"Fortress",   L"Pollution",
-                                              L"Farmland",     L"Airbase"};
-const std::vector<std::wstring> kTerrainRows = {L"Desert", L"Plains", L"Grassland", L"Forest",  L"Hills", L"Mountains",
-                                                L"Tundra", L"Glacier", L"Swamp",    L"Jungle", L"Ocean"};
-
-std::vector<std::wstring> Joined(std::vector<std::wstring> first, const std::vector<std::wstring>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
+// The rows' texts, all ASCII, as the list boxes hold them.
+std::vector<std::wstring> Wide(const std::vector<std::string>& texts) {
+  std::vector<std::wstring> wide;
+  for (const std::string& text : texts) wide.emplace_back(text.begin(), text.end());
+  return wide;
 }
 
 TEST_F(WindowStatesTest, StartsWithNoFile) {
@@ -76,10 +73,9 @@ TEST_F(WindowStatesTest, ShowsAFileOfAnyNumberOfMapsAndThenNone) {
       EXPECT_EQ(Background(field), ::GetSysColor(COLOR_WINDOW)) << ControlName(field);
     }
     EXPECT_EQ(Background(Control::txtFile), ::GetSysColor(COLOR_BTNFACE)) << "the path box keeps the button face";
-    const std::vector<std::wstring> applyRows =
-        c.Tabs.empty() ? kApplyRows : Joined(kApplyRows, {L"Transporter"});
-    EXPECT_EQ(Rows(Control::lstApply), applyRows);
-    EXPECT_EQ(Rows(Control::lstImprove), Joined(kTerrainRows, applyRows));
+    const auto maps = static_cast<std::int16_t>(c.ExtraMaps + 1);
+    EXPECT_EQ(Rows(Control::lstApply), Wide(ApplyRowsShown(maps)));
+    EXPECT_EQ(Rows(Control::lstImprove), Wide(ImproveRowsShown(maps)));
     EXPECT_EQ(Tabs(), c.Tabs);
     if (!c.Tabs.empty()) {
       EXPECT_EQ(SelectedTab(), 1);
