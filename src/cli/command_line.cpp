@@ -18,12 +18,13 @@
 namespace tilewright::cli {
 namespace {
 
-enum class Command { Info, Edit, Picture };
+// The commands, each a bit, so that an option's row names every command that takes it.
+enum Command : unsigned { kInfo = 1u << 0, kEdit = 1u << 1, kPicture = 1u << 2 };
 
 // Everything the options of any command say, as they were read. Each command makes its request
 // of what it takes.
 struct Given {
-  Command For = Command::Info;
+  Command For = kInfo;
   std::vector<std::string> Files;
   bool Json = false;
   bool Add = false;
@@ -113,7 +114,7 @@ Problem TakeOn(Given& given, std::string_view name, std::string_view value) {
 
 Problem TakeMaps(Given& given, std::string_view name, std::string_view value) {
   // Only a picture takes "all": an edit without --map is already on every map it edits.
-  const bool orAll = given.For == Command::Picture;
+  const bool orAll = given.For == kPicture;
   return EachItem(name, value, "number", [&](std::string_view item) -> Problem {
     if (orAll && IsAll(item)) {
       given.EveryMap = true;
@@ -138,46 +139,32 @@ Problem TakeScale(Given& given, std::string_view name, std::string_view value) {
   return std::nullopt;
 }
 
-// Which commands take an option.
-enum Commands : unsigned { kInfo = 1u << 0, kEdit = 1u << 1, kPicture = 1u << 2 };
-
-unsigned Bit(Command command) {
-  switch (command) {
-    case Command::Info: return kInfo;
-    case Command::Edit: return kEdit;
-    case Command::Picture: return kPicture;
-  }
-  return 0;
+// An option that takes no value and sets `flag`.
+template <bool Given::*flag>
+Problem Set(Given& given, std::string_view, std::string_view) {
+  given.*flag = true;
+  return std::nullopt;
 }
 
 // Every option of every command, each with what it does with its value: a new option is a row
 // here and its handler above.
 struct OptionRow {
   OptionSpelling Spelling;
-  unsigned TakenBy;
+  unsigned TakenBy;  // Command bits
   Problem (*Take)(Given& given, std::string_view name, std::string_view value);
 };
 
 constexpr OptionRow kOptions[] = {
-    {{"--json", false}, kInfo, [](Given& given, std::string_view, std::string_view) -> Problem {
-       given.Json = true;
-       return std::nullopt;
-     }},
+    {{"--json", false}, kInfo, Set<&Given::Json>},
     {{kAdd, true}, kEdit | kPicture, TakeAdd},
     {{kRemove, true}, kEdit | kPicture, TakeRemove},
     {{kOn, true}, kEdit | kPicture, TakeOn},
     {{kMap, true}, kEdit | kPicture, TakeMaps},
-    {{"--dry-run", false}, kEdit, [](Given& given, std::string_view, std::string_view) -> Problem {
-       given.DryRun = true;
-       return std::nullopt;
-     }},
+    {{"--dry-run", false}, kEdit, Set<&Given::DryRun>},
     {{"-o", true}, kPicture, TakeOutput},
     {{"--output", true}, kPicture, TakeOutput},
     {{"--scale", true}, kPicture, TakeScale},
-    {{"--cities", false}, kPicture, [](Given& given, std::string_view, std::string_view) -> Problem {
-       given.Cities = true;
-       return std::nullopt;
-     }},
+    {{"--cities", false}, kPicture, Set<&Given::Cities>},
 };
 
 // The command's options read from its arguments, at least one FILE among them; or the help, or
@@ -186,7 +173,7 @@ std::variant<Given, NoRequest> ReadArguments(Command command, const std::vector<
   std::vector<const OptionRow*> rows;
   std::vector<OptionSpelling> spellings;
   for (const OptionRow& row : kOptions) {
-    if ((row.TakenBy & Bit(command)) == 0) continue;
+    if ((row.TakenBy & command) == 0) continue;
     rows.push_back(&row);
     spellings.push_back(row.Spelling);
   }
@@ -220,14 +207,14 @@ NoRequest Wrong(std::string problem) { return UsageError{std::move(problem)}; }
 }  // namespace
 
 Parsed<InfoRequest> ParseInfo(const std::vector<std::string>& arguments) {
-  std::variant<Given, NoRequest> read = ReadArguments(Command::Info, arguments);
+  std::variant<Given, NoRequest> read = ReadArguments(kInfo, arguments);
   if (NoRequest* answer = std::get_if<NoRequest>(&read)) return *answer;
   Given& given = std::get<Given>(read);
   return InfoRequest{std::move(given.Files), given.Json};
 }
 
 Parsed<EditRequest> ParseEdit(const std::vector<std::string>& arguments) {
-  std::variant<Given, NoRequest> read = ReadArguments(Command::Edit, arguments);
+  std::variant<Given, NoRequest> read = ReadArguments(kEdit, arguments);
   if (NoRequest* answer = std::get_if<NoRequest>(&read)) return *answer;
   Given& given = std::get<Given>(read);
   if (Problem problem = ChangeProblem(given)) return Wrong(*problem);
@@ -235,7 +222,7 @@ Parsed<EditRequest> ParseEdit(const std::vector<std::string>& arguments) {
 }
 
 Parsed<PictureRequest> ParsePicture(const std::vector<std::string>& arguments) {
-  std::variant<Given, NoRequest> read = ReadArguments(Command::Picture, arguments);
+  std::variant<Given, NoRequest> read = ReadArguments(kPicture, arguments);
   if (NoRequest* answer = std::get_if<NoRequest>(&read)) return *answer;
   Given& given = std::get<Given>(read);
   if (given.Files.size() > 1) return Wrong(OneFileToDrawProblem());
