@@ -4,40 +4,14 @@
 // test runs with it.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <limits>
-#include <new>
 #include <set>
 
 #include "cli_fixture.h"
+#include "failing_allocations.h"
 #include "support/temp_dir.h"
-
-namespace {
-
-std::atomic<std::size_t> largestAllowed{std::numeric_limits<std::size_t>::max()};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (size > largestAllowed.load()) throw std::bad_alloc();
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace tilewright::testing {
 namespace {
-
-// Allocations above `bytes` fail while this lives.
-class AllocationsFailAbove {
- public:
-  explicit AllocationsFailAbove(std::size_t bytes) { largestAllowed = bytes; }
-  ~AllocationsFailAbove() { largestAllowed = std::numeric_limits<std::size_t>::max(); }
-  AllocationsFailAbove(const AllocationsFailAbove&) = delete;
-  AllocationsFailAbove& operator=(const AllocationsFailAbove&) = delete;
-};
 
 TEST(OutOfMemoryTest, APictureThatFindsNoMemoryIsToldInItsOwnWordsAndNotWritten) {
   const TempDir dir;
