@@ -7,6 +7,7 @@
 #include "editing/terrain.h"
 #include "editing/tile_filter.h"
 #include "messages/map_window_texts.h"
+#include "messages/picture_legend.h"
 #include "messages/picture_messages.h"
 #include "picture/map_coordinates.h"
 #include "picture/pixel_layout.h"
@@ -16,7 +17,9 @@ namespace {
 
 std::vector<LegendEntry> LegendEntries() {
   std::vector<LegendEntry> entries;
-  for (const picture::LegendRow& row : picture::Legend()) entries.push_back({picture::ColourOf(row.Shows), row.Text});
+  for (const LegendLine& line : LegendLines(picture::ColoursOfThePictures())) {
+    entries.push_back({{line.Colour.R, line.Colour.G, line.Colour.B}, line.Shows});
+  }
   return entries;
 }
 

@@ -1,22 +1,12 @@
 // The window's states as every face shows them: at the start, with a file of one or several
 // maps, and with none again.
+#include "support/row_texts.h"
 #include "window_model/model_fixture.h"
 
 namespace tilewright::testing {
 namespace {
 
 using WindowStatesTest = ModelTest;
-
-const std::vector<std::string> kOneMapApplyRows = {"Unit Present", "City Present", "Irrigation", "Mining",
-                                                   "Road",         "Railroad",     "Fortress",   "Pollution",
-                                                   "Farmland",     "Airbase"};
-const std::vector<std::string> kTerrainRows = {"Desert", "Plains", "Grassland", "Forest",  "Hills", "Mountains",
-                                               "Tundra", "Glacier", "Swamp",    "Jungle", "Ocean"};
-
-std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
 
 void ExpectNoFileState(const RecordingView& view) {
   EXPECT_EQ(view.Colours.at(Control::txtFile), FieldColour::ButtonFace) << "the path box keeps the button face";
@@ -54,8 +44,8 @@ TEST_F(WindowStatesTest, AFileOfOneMapEnablesTheEditingControlsAndFillsTheListsW
   }
   EXPECT_TRUE(view_.IsEnabled(Control::cmdOK));
   EXPECT_TRUE(view_.IsEnabled(Control::cmdApply));
-  EXPECT_EQ(view_.RowsOf(ListControl::lstApply), kOneMapApplyRows);
-  EXPECT_EQ(view_.RowsOf(ListControl::lstImprove), Joined(kTerrainRows, kOneMapApplyRows));
+  EXPECT_EQ(view_.RowsOf(ListControl::lstApply), ApplyRowsShown(1));
+  EXPECT_EQ(view_.RowsOf(ListControl::lstImprove), ImproveRowsShown(1));
   EXPECT_TRUE(view_.Tabs.empty());
   EXPECT_EQ(view_.Selected(ListControl::lstApply), "");
   EXPECT_EQ(view_.Selected(ListControl::lstImprove), "");
@@ -72,14 +62,14 @@ TEST_F(WindowStatesTest, SeveralMapsGetOneTabEachOfTheSharedOutWidthAndTransport
       {2, {"Map 1", "Map 2", "Map 3"}, 1515},
       {3, {"Map 1", "Map 2", "Map 3", "Map 4"}, 1124},
   };
-  const std::vector<std::string> applyRows = Joined(kOneMapApplyRows, {"Transporter"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ExtraMaps);
     Browse(Write("maps.scn", BuildSave({.Version = 50, .ExtraMaps = c.ExtraMaps}).Bytes));
     EXPECT_EQ(view_.Tabs, c.Tabs) << "no tab of the earlier call is left";
     EXPECT_EQ(view_.TabWidthTwips, c.TabWidthTwips);
-    EXPECT_EQ(view_.RowsOf(ListControl::lstApply), applyRows);
-    EXPECT_EQ(view_.RowsOf(ListControl::lstImprove), Joined(kTerrainRows, applyRows));
+    const auto maps = static_cast<std::int16_t>(c.ExtraMaps + 1);
+    EXPECT_EQ(view_.RowsOf(ListControl::lstApply), ApplyRowsShown(maps));
+    EXPECT_EQ(view_.RowsOf(ListControl::lstImprove), ImproveRowsShown(maps));
   }
 }
 

@@ -4,6 +4,7 @@
 // typed into, and the bytes on disk and the texts on screen are read back.
 #include <gtest/gtest.h>
 
+#include "support/row_texts.h"
 #include "support/save_builder.h"
 #include "support/temp_dir.h"
 #include "window_model/face_checks/face_driver.h"
@@ -12,16 +13,6 @@ namespace tilewright::testing {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-const std::vector<std::string> kApplyRows = {"Unit Present", "City Present", "Irrigation", "Mining",   "Road",
-                                             "Railroad",     "Fortress",     "Pollution",  "Farmland", "Airbase"};
-const std::vector<std::string> kTerrainRows = {"Desert", "Plains",  "Grassland", "Forest", "Hills", "Mountains",
-                                               "Tundra", "Glacier", "Swamp",     "Jungle", "Ocean"};
-
-std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
 
 class FaceChecks : public ::testing::Test {
  protected:
@@ -125,9 +116,9 @@ TEST_F(FaceChecks, ShowsAFileOfAnyNumberOfMapsAndThenNone) {
                                   Control::cmdApply}) {
       EXPECT_TRUE(face_->Enabled(control)) << ControlName(control);
     }
-    const std::vector<std::string> applyRows = c.Tabs.empty() ? kApplyRows : Joined(kApplyRows, {"Transporter"});
-    EXPECT_EQ(face_->Rows(ListControl::lstApply), applyRows);
-    EXPECT_EQ(face_->Rows(ListControl::lstImprove), Joined(kTerrainRows, applyRows));
+    const auto maps = static_cast<std::int16_t>(c.ExtraMaps + 1);
+    EXPECT_EQ(face_->Rows(ListControl::lstApply), ApplyRowsShown(maps));
+    EXPECT_EQ(face_->Rows(ListControl::lstImprove), ImproveRowsShown(maps));
     EXPECT_EQ(face_->Tabs(), c.Tabs);
     EXPECT_EQ(face_->Visible(Control::tabMaps), !c.Tabs.empty());
     if (!c.Tabs.empty()) {
