@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,10 +28,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tilewright.png")));
 
   tilewright::FrmMain window;
+  if (!command.File.empty()) window.LoadWhenShown(command.File);
   window.show();
-  if (!command.File.empty()) {
-    // Once the window is up, exactly as if the user had chosen the file with Browse...
-    QTimer::singleShot(0, &window, [&window, file = command.File] { window.LoadCommand(file); });
-  }
   return QApplication::exec();
 }

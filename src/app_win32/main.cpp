@@ -47,8 +47,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   }
   tilewright::win32::FrmMain window;
   SetIcons(window.Handle());
-  window.Show(showCommand);
-  // Once the window is up, exactly as if the user had chosen the file with Browse...
   if (!command.File.empty()) window.LoadWhenShown(command.File);
+  window.Show(showCommand);
   return tilewright::win32::RunMessageLoop(window);
 }

@@ -4,79 +4,43 @@
 #include <cctype>
 #include <charconv>
 #include <functional>
-#include <optional>
+#include <limits>
 #include <string_view>
 
-#include "messages/display_name.h"
+#include "arguments/argument_scan.h"
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"
 #include "cli/report.h"
 #include "editing/row_names.h"
+#include "messages/cli_usage.h"
 #include "picture/pixel_layout.h"
 
 namespace tilewright::cli {
 namespace {
 
-struct Option {
-  std::string_view Name;
-  bool TakesValue;
+// The commands, each a bit, so that an option's row names every command that takes it.
+enum Command : unsigned { kInfo = 1u << 0, kEdit = 1u << 1, kPicture = 1u << 2 };
+
+// Everything the options of any command say, as they were read. Each command makes its request
+// of what it takes.
+struct Given {
+  Command For = kInfo;
+  std::vector<std::string> Files;
+  bool Json = false;
+  bool Add = false;
+  bool Remove = false;
+  bool On = false;
+  std::set<int> ApplyRows;
+  std::set<int> ImproveRows;
+  std::set<int> Maps;
+  bool EveryMap = false;
+  bool DryRun = false;
+  bool Cities = false;
+  std::optional<std::string> Output;
+  int Scale = 4;
 };
 
-// Reads GNU-style arguments: options anywhere, "--name value" or "--name=value", and "--"
-// before file names that begin with a hyphen. `onOption` returns an error text or nothing.
-using OptionHandler = std::function<std::string(std::string_view name, const std::string& value)>;
-
-Parsed Scan(const std::vector<std::string>& arguments, std::initializer_list<Option> options,
-            std::vector<std::string>& files, const OptionHandler& onOption) {
-  Parsed parsed;
-  bool onlyFiles = false;
-  for (std::size_t at = 0; at < arguments.size(); ++at) {
-    const std::string& argument = arguments[at];
-    if (onlyFiles || argument.size() < 2 || argument[0] != '-') {
-      // No file has the empty name: it is a slip on the command line, as the window program says.
-      if (argument.empty() && parsed.Error.empty()) parsed.Error = "a FILE name is empty";
-      files.push_back(argument);
-      continue;
-    }
-    if (argument == "--") {
-      onlyFiles = true;
-      continue;
-    }
-    if (argument == "--help" || argument == "-h") {
-      parsed.Help = true;
-      continue;
-    }
-    const std::size_t equals = argument.find('=');
-    const std::string_view name = std::string_view(argument).substr(0, equals);
-    const Option* option = nullptr;
-    for (const Option& known : options) {
-      if (known.Name == name) option = &known;
-    }
-    if (option == nullptr) {
-      if (parsed.Error.empty()) parsed.Error = "unknown option " + ShellQuoted(name);
-      continue;
-    }
-    std::string value;
-    if (equals != std::string::npos) {
-      if (!option->TakesValue) {
-        if (parsed.Error.empty()) parsed.Error = "'" + std::string(name) + "' takes no value";
-        continue;
-      }
-      value = argument.substr(equals + 1);
-    } else if (option->TakesValue) {
-      if (at + 1 == arguments.size()) {
-        if (parsed.Error.empty()) parsed.Error = "'" + std::string(name) + "' needs a value";
-        continue;
-      }
-      value = arguments[++at];
-    }
-    if (std::string error = onOption(name, value); !error.empty() && parsed.Error.empty()) {
-      parsed.Error = std::move(error);
-    }
-  }
-  if (parsed.Error.empty() && files.empty()) parsed.Error = "no FILE given";
-  return parsed;
-}
+using Problem = std::optional<std::string>;
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -84,41 +48,28 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// Splits a comma-separated value and hands on each item; an error text for an empty item, which
+// Splits a comma-separated value and hands on each item; an empty item is a problem, which
 // `itemIs` says what it should have been ("name", "number").
-std::string EachItem(std::string_view option, std::string_view value, std::string_view itemIs,
-                     const std::function<std::string(std::string_view item)>& onItem) {
-  if (Trimmed(value).empty()) return "'" + std::string(option) + "' needs a value";
+Problem EachItem(std::string_view option, std::string_view value, std::string_view itemIs,
+                 const std::function<Problem(std::string_view item)>& onItem) {
   while (true) {
     const std::size_t comma = value.find(',');
     const std::string_view item = Trimmed(value.substr(0, comma));
-    if (item.empty()) return "'" + std::string(option) + "' has an empty " + std::string(itemIs) + " in its list";
-    if (std::string error = onItem(item); !error.empty()) return error;
-    if (comma == std::string_view::npos) return {};
+    if (item.empty()) return EmptyItemProblem(option, itemIs);
+    if (Problem problem = onItem(item)) return problem;
+    if (comma == std::string_view::npos) return std::nullopt;
     value.remove_prefix(comma + 1);
   }
 }
 
-std::string JoinedTexts(const std::vector<std::string>& texts) {
-  std::string joined;
-  for (const std::string& text : texts) {
-    if (!joined.empty()) joined += ", ";
-    joined += text;
-  }
-  return joined;
-}
-
-std::string AddRows(std::string_view option, std::string_view value, std::set<int>& rows, bool improvements) {
-  return EachItem(option, value, "name", [&](std::string_view name) -> std::string {
-    const std::optional<int> row = improvements ? ApplyRowNamed(name) : ImproveRowNamed(name);
-    if (row) {
-      rows.insert(*row);
-      return {};
-    }
-    if (improvements) {
-      return "unknown improvement " + ShellQuoted(name) + "; the improvements are: " + JoinedTexts(AllApplyRows());
-    }
-    return "unknown kind of tile " + ShellQuoted(name) + "; the kinds are: " + JoinedTexts(AllImproveRows());
+// The rows named in `value`, by `rowNamed`; `unknown` words a name that names none.
+Problem AddRows(std::string_view option, std::string_view value, std::set<int>& rows,
+                std::optional<int> (*rowNamed)(std::string_view), std::string (*unknown)(std::string_view)) {
+  return EachItem(option, value, "name", [&](std::string_view name) -> Problem {
+    const std::optional<int> row = rowNamed(name);
+    if (!row) return unknown(name);
+    rows.insert(*row);
+    return std::nullopt;
   });
 }
 
@@ -130,136 +81,168 @@ bool IsAll(std::string_view text) {
          });
 }
 
-// With `every`, "all" is taken too, and sets it.
-std::string AddMaps(std::string_view value, std::set<int>& maps, bool* every = nullptr) {
-  return EachItem("--map", value, "number", [&](std::string_view item) -> std::string {
-    if (every != nullptr && IsAll(item)) {
-      *every = true;
-      return {};
+// A whole number from `least` to `most`, the whole of `text`.
+std::optional<int> WholeNumber(std::string_view text, int least, int most) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < least || number > most) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// The names the finishing checks speak of too.
+constexpr std::string_view kAdd = "--add";
+constexpr std::string_view kRemove = "--remove";
+constexpr std::string_view kOn = "--on";
+constexpr std::string_view kMap = "--map";
+
+Problem TakeAdd(Given& given, std::string_view name, std::string_view value) {
+  given.Add = true;
+  return AddRows(name, value, given.ApplyRows, ApplyRowNamed, UnknownImprovementProblem);
+}
+
+Problem TakeRemove(Given& given, std::string_view name, std::string_view value) {
+  given.Remove = true;
+  return AddRows(name, value, given.ApplyRows, ApplyRowNamed, UnknownImprovementProblem);
+}
+
+Problem TakeOn(Given& given, std::string_view name, std::string_view value) {
+  given.On = true;
+  return AddRows(name, value, given.ImproveRows, ImproveRowNamed, UnknownKindProblem);
+}
+
+Problem TakeMaps(Given& given, std::string_view name, std::string_view value) {
+  // Only a picture takes "all": an edit without --map is already on every map it edits.
+  const bool orAll = given.For == kPicture;
+  return EachItem(name, value, "number", [&](std::string_view item) -> Problem {
+    if (orAll && IsAll(item)) {
+      given.EveryMap = true;
+      return std::nullopt;
     }
-    const std::string_view takes = every != nullptr ? "map numbers from 1 or 'all'" : "map numbers from 1";
-    int number = 0;
-    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
-    if (error != std::errc() || end != item.data() + item.size() || number < 1) {
-      return "'--map' takes " + std::string(takes) + ", not " + ShellQuoted(item);
-    }
-    maps.insert(number);
-    return {};
+    const std::optional<int> number = WholeNumber(item, 1, std::numeric_limits<int>::max());
+    if (!number) return MapNumberProblem(name, item, orAll);
+    given.Maps.insert(*number);
+    return std::nullopt;
   });
 }
 
-// The request that edit carries out and picture marks: (--add|--remove) IMPROVEMENTS --on KINDS.
-class ChangeOptions {
- public:
-  explicit ChangeOptions(EditRequest& request) : request_(request) {}
+Problem TakeOutput(Given& given, std::string_view, std::string_view value) {
+  given.Output = std::string(value);
+  return std::nullopt;
+}
 
-  // Takes one of the request's options, giving an error text or the empty text; nothing when
-  // `name` is not one of them.
-  std::optional<std::string> Take(std::string_view name, const std::string& value) {
-    if (name == "--add" || name == "--remove") {
-      (name == "--add" ? add_ : remove_) = true;
-      return AddRows(name, value, request_.ApplyRows, true);
-    }
-    if (name == "--on") {
-      on_ = true;
-      return AddRows(name, value, request_.ImproveRows, false);
-    }
-    return std::nullopt;
-  }
+Problem TakeScale(Given& given, std::string_view name, std::string_view value) {
+  const std::optional<int> scale = WholeNumber(Trimmed(value), 1, picture::kLargestScale);
+  if (!scale) return ScaleProblem(name, value, picture::kLargestScale);
+  given.Scale = *scale;
+  return std::nullopt;
+}
 
-  bool AnyGiven() const { return add_ || remove_ || on_; }
+// An option that takes no value and sets `flag`.
+template <bool Given::*flag>
+Problem Set(Given& given, std::string_view, std::string_view) {
+  given.*flag = true;
+  return std::nullopt;
+}
 
-  // Settles the choice; the error text when the request is not whole.
-  std::string Finish() {
-    request_.Choice = remove_ ? AddOrRemove::Remove : AddOrRemove::Add;
-    if (add_ && remove_) return "'--add' and '--remove' cannot be given together";
-    if (!add_ && !remove_) return "say what to do: '--add IMPROVEMENTS' or '--remove IMPROVEMENTS'";
-    if (!on_) return "say on which tiles: '--on KINDS'";
-    return {};
-  }
-
- private:
-  EditRequest& request_;
-  bool add_ = false;
-  bool remove_ = false;
-  bool on_ = false;
+// Every option of every command, each with what it does with its value: a new option is a row
+// here and its handler above.
+struct OptionRow {
+  OptionSpelling Spelling;
+  unsigned TakenBy;  // Command bits
+  Problem (*Take)(Given& given, std::string_view name, std::string_view value);
 };
 
-std::string ReadScale(std::string_view value, int& scale) {
-  const std::string_view text = Trimmed(value);
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || scale < 1 ||
-      scale > picture::kLargestScale) {
-    return "'--scale' takes a whole number from 1 to " + std::to_string(picture::kLargestScale) + ", not '" +
-           std::string(value) + "'";
+constexpr OptionRow kOptions[] = {
+    {{"--json", false}, kInfo, Set<&Given::Json>},
+    {{kAdd, true}, kEdit | kPicture, TakeAdd},
+    {{kRemove, true}, kEdit | kPicture, TakeRemove},
+    {{kOn, true}, kEdit | kPicture, TakeOn},
+    {{kMap, true}, kEdit | kPicture, TakeMaps},
+    {{"--dry-run", false}, kEdit, Set<&Given::DryRun>},
+    {{"-o", true}, kPicture, TakeOutput},
+    {{"--output", true}, kPicture, TakeOutput},
+    {{"--scale", true}, kPicture, TakeScale},
+    {{"--cities", false}, kPicture, Set<&Given::Cities>},
+};
+
+// The command's options read from its arguments, at least one FILE among them; or the help, or
+// the first thing wrong.
+std::variant<Given, NoRequest> ReadArguments(Command command, const std::vector<std::string>& arguments) {
+  std::vector<const OptionRow*> rows;
+  std::vector<OptionSpelling> spellings;
+  for (const OptionRow& row : kOptions) {
+    if ((row.TakenBy & command) == 0) continue;
+    rows.push_back(&row);
+    spellings.push_back(row.Spelling);
   }
-  return {};
+  Given given;
+  given.For = command;
+  ScannedArguments scanned = ScanArguments(arguments, spellings, [&](std::size_t at, std::string_view value) {
+    return rows[at]->Take(given, rows[at]->Spelling.Name, value);
+  });
+  if (scanned.HelpAsked) return HelpAsked{};
+  if (scanned.Problem) return UsageError{std::move(*scanned.Problem)};
+  if (scanned.Files.empty()) return UsageError{NoFileProblem()};
+  given.Files = std::move(scanned.Files);
+  return given;
 }
+
+// What is missing or at odds in the request (--add or --remove, and --on).
+Problem ChangeProblem(const Given& given) {
+  if (given.Add && given.Remove) return AddAndRemoveProblem(kAdd, kRemove);
+  if (!given.Add && !given.Remove) return NoChangeProblem(kAdd, kRemove);
+  if (!given.On) return NoKindsProblem(kOn);
+  return std::nullopt;
+}
+
+EditRequest EditOf(Given& given) {
+  return {std::move(given.Files), given.Remove ? AddOrRemove::Remove : AddOrRemove::Add, given.ApplyRows,
+          given.ImproveRows,      given.Maps,                                            given.DryRun};
+}
+
+NoRequest Wrong(std::string problem) { return UsageError{std::move(problem)}; }
 
 }  // namespace
 
-Parsed ParseInfo(const std::vector<std::string>& arguments, InfoRequest& request) {
-  return Scan(arguments, {{"--json", false}}, request.Files, [&](std::string_view, const std::string&) {
-    request.Json = true;
-    return std::string();
-  });
+Parsed<InfoRequest> ParseInfo(const std::vector<std::string>& arguments) {
+  std::variant<Given, NoRequest> read = ReadArguments(kInfo, arguments);
+  if (NoRequest* answer = std::get_if<NoRequest>(&read)) return *answer;
+  Given& given = std::get<Given>(read);
+  return InfoRequest{std::move(given.Files), given.Json};
 }
 
-Parsed ParseEdit(const std::vector<std::string>& arguments, EditRequest& request) {
-  ChangeOptions change(request);
-  Parsed parsed = Scan(
-      arguments, {{"--add", true}, {"--remove", true}, {"--on", true}, {"--map", true}, {"--dry-run", false}},
-      request.Files, [&](std::string_view name, const std::string& value) -> std::string {
-        if (std::optional<std::string> taken = change.Take(name, value)) return *taken;
-        if (name == "--map") return AddMaps(value, request.Maps);
-        request.DryRun = true;
-        return {};
-      });
-  std::string incomplete = change.Finish();
-  if (parsed.Error.empty()) parsed.Error = std::move(incomplete);
-  return parsed;
+Parsed<EditRequest> ParseEdit(const std::vector<std::string>& arguments) {
+  std::variant<Given, NoRequest> read = ReadArguments(kEdit, arguments);
+  if (NoRequest* answer = std::get_if<NoRequest>(&read)) return *answer;
+  Given& given = std::get<Given>(read);
+  if (Problem problem = ChangeProblem(given)) return Wrong(*problem);
+  return EditOf(given);
 }
 
-Parsed ParsePicture(const std::vector<std::string>& arguments, PictureRequest& request) {
-  ChangeOptions change(request.Edit);
-  bool everyMap = false;
-  Parsed parsed = Scan(arguments,
-                       {{"--add", true}, {"--remove", true}, {"--on", true}, {"--map", true}, {"-o", true},
-                        {"--output", true}, {"--scale", true}, {"--cities", false}},
-                       request.Edit.Files, [&](std::string_view name, const std::string& value) -> std::string {
-                         if (std::optional<std::string> taken = change.Take(name, value)) return *taken;
-                         if (name == "--map") return AddMaps(value, request.Edit.Maps, &everyMap);
-                         if (name == "-o" || name == "--output") {
-                           request.Output = value;
-                           return value.empty() ? "'" + std::string(name) + "' needs a value" : std::string();
-                         }
-                         if (name == "--scale") return ReadScale(value, request.Scale);
-                         request.Cities = true;
-                         return {};
-                       });
-  if (!parsed.Error.empty()) return parsed;
-  if (request.Edit.Files.size() > 1) {
-    parsed.Error = "'picture' draws one FILE at a time";
-  } else if (everyMap && !request.Edit.Maps.empty()) {
-    parsed.Error = "'--map all' cannot be given with map numbers";
-  } else if (change.AnyGiven()) {
-    parsed.Error = change.Finish();
-    request.Marks = true;
+Parsed<PictureRequest> ParsePicture(const std::vector<std::string>& arguments) {
+  std::variant<Given, NoRequest> read = ReadArguments(kPicture, arguments);
+  if (NoRequest* answer = std::get_if<NoRequest>(&read)) return *answer;
+  Given& given = std::get<Given>(read);
+  if (given.Files.size() > 1) return Wrong(OneFileToDrawProblem());
+  if (given.EveryMap && !given.Maps.empty()) return Wrong(AllWithNumbersProblem(kMap));
+  // A picture needs no request; one begun must be whole.
+  const bool marks = given.Add || given.Remove || given.On;
+  if (marks) {
+    if (Problem problem = ChangeProblem(given)) return Wrong(*problem);
   }
-  if (!everyMap && request.Edit.Maps.empty()) request.Edit.Maps = {1};
-  return parsed;
+  if (!given.EveryMap && given.Maps.empty()) given.Maps = {1};
+  return PictureRequest{EditOf(given), marks, given.Cities, std::move(given.Output), given.Scale};
 }
 
-std::optional<int> SettledByParsing(const Parsed& parsed, std::ostream& out, std::ostream& err) {
-  if (parsed.Help) {
-    out << HelpText();
-    return kExitOk;
-  }
-  if (!parsed.Error.empty()) {
-    ReportUsageError(err, parsed.Error);
+int Answer(const NoRequest& answer, std::ostream& out, std::ostream& err) {
+  if (const UsageError* error = std::get_if<UsageError>(&answer)) {
+    ReportUsageError(err, error->Problem);
     return kExitUsage;
   }
-  return std::nullopt;
+  out << HelpText();
+  return kExitOk;
 }
 
 }  // namespace tilewright::cli

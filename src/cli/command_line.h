@@ -1,9 +1,10 @@
 #pragma once
 
-#include <set>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "editing/map_request.h"
@@ -39,18 +40,25 @@ struct PictureRequest {
   int Scale = 4;
 };
 
-// What reading a command's arguments gave: a request, a wish for help, or a usage error.
-struct Parsed {
-  bool Help = false;
-  std::string Error;  // empty when the arguments are good
+// The help was asked for.
+struct HelpAsked {};
+// The command line is wrong: what is wrong, worded, without the program's name.
+struct UsageError {
+  std::string Problem;
 };
+// What a command line gives instead of a request.
+using NoRequest = std::variant<HelpAsked, UsageError>;
 
-// When parsing alone settles the command (help asked for, or a wrong command line), prints what
-// it must and gives the exit code; nothing when the command goes on.
-std::optional<int> SettledByParsing(const Parsed& parsed, std::ostream& out, std::ostream& err);
+// What reading a command's arguments (those after its name) gives: its request, or the help, or
+// the first thing wrong.
+template <class Request>
+using Parsed = std::variant<Request, NoRequest>;
 
-Parsed ParseInfo(const std::vector<std::string>& arguments, InfoRequest& request);
-Parsed ParseEdit(const std::vector<std::string>& arguments, EditRequest& request);
-Parsed ParsePicture(const std::vector<std::string>& arguments, PictureRequest& request);
+Parsed<InfoRequest> ParseInfo(const std::vector<std::string>& arguments);
+Parsed<EditRequest> ParseEdit(const std::vector<std::string>& arguments);
+Parsed<PictureRequest> ParsePicture(const std::vector<std::string>& arguments);
+
+// Prints the help to `out`, or the usage error to `err`, and gives the exit code.
+int Answer(const NoRequest& answer, std::ostream& out, std::ostream& err);
 
 }  // namespace tilewright::cli

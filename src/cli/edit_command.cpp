@@ -72,8 +72,9 @@ int EditFile(const EditRequest& request, const FileOperand& file, std::ostream& 
 
 int RunEdit(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
             const std::shared_ptr<FileOpener>& files) {
-  EditRequest request;
-  if (const auto settled = SettledByParsing(ParseEdit(arguments, request), out, err)) return *settled;
+  const Parsed<EditRequest> parsed = ParseEdit(arguments);
+  if (const NoRequest* answer = std::get_if<NoRequest>(&parsed)) return Answer(*answer, out, err);
+  const EditRequest& request = std::get<EditRequest>(parsed);
 
   int code = kExitOk;
   for (const FileOperand& file : FileOperands(request.Files)) {

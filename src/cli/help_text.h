@@ -4,7 +4,7 @@
 
 namespace tilewright::cli {
 
-// What --help prints.
+// What --help prints: the help's words with the pictures' own colours.
 std::string HelpText();
 
 // What --version prints.

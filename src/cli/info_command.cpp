@@ -13,8 +13,9 @@ namespace tilewright::cli {
 
 int RunInfo(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
             const std::shared_ptr<FileOpener>& files) {
-  InfoRequest request;
-  if (const auto settled = SettledByParsing(ParseInfo(arguments, request), out, err)) return *settled;
+  const Parsed<InfoRequest> parsed = ParseInfo(arguments);
+  if (const NoRequest* answer = std::get_if<NoRequest>(&parsed)) return Answer(*answer, out, err);
+  const InfoRequest& request = std::get<InfoRequest>(parsed);
 
   int code = kExitOk;
   bool first = true;

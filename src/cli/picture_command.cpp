@@ -136,8 +136,9 @@ int DrawFile(const PictureRequest& request, const FileOperand& file, std::ostrea
 
 int RunPicture(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                const std::shared_ptr<FileOpener>& files) {
-  PictureRequest request;
-  if (const auto settled = SettledByParsing(ParsePicture(arguments, request), out, err)) return *settled;
+  const Parsed<PictureRequest> parsed = ParsePicture(arguments);
+  if (const NoRequest* answer = std::get_if<NoRequest>(&parsed)) return Answer(*answer, out, err);
+  const PictureRequest& request = std::get<PictureRequest>(parsed);
   const std::vector<FileOperand> operands = FileOperands(request.Edit.Files);
   if (operands.size() > 1) {
     ReportProblem(err, SeveralFilesMessage(DisplayName(request.Edit.Files.front()), operands.size()));

@@ -18,12 +18,12 @@ std::string OneLine(std::string_view text) {
 }
 
 void ReportProblem(std::ostream& err, std::string_view text) {
-  err << kProgramName << ": " << OneLine(text) << '\n';
+  err << kCliProgramName << ": " << OneLine(text) << '\n';
 }
 
 void ReportUsageError(std::ostream& err, std::string_view text) {
   ReportProblem(err, text);
-  err << "Try '" << kProgramName << " --help'.\n";
+  err << CliHelpPointer() << '\n';
 }
 
 }  // namespace tilewright::cli

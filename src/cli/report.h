@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace tilewright::cli {
+#include "messages/cli_usage.h"
 
-inline constexpr std::string_view kProgramName = "tilewright-cli";
+namespace tilewright::cli {
 
 // A message of several lines as one: each run of line breaks becomes one space, and nothing
 // trails. The window's messages keep their words; a terminal gets them on one line.

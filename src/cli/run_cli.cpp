@@ -1,12 +1,12 @@
 #include "cli/run_cli.h"
 
-#include "messages/display_name.h"
 #include "cli/edit_command.h"
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"
 #include "cli/info_command.h"
 #include "cli/picture_command.h"
 #include "cli/report.h"
+#include "messages/cli_usage.h"
 
 namespace tilewright::cli {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                const std::shared_ptr<FileOpener>& files) {
   if (arguments.empty()) {
-    ReportUsageError(err, "no command given: 'info', 'edit' or 'picture'");
+    ReportUsageError(err, NoCommandProblem());
     return kExitUsage;
   }
   const std::string& command = arguments.front();
@@ -30,7 +30,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
     out << VersionText();
     return kExitOk;
   }
-  ReportUsageError(err, "unknown command " + ShellQuoted(command) + ": 'info', 'edit' or 'picture'");
+  ReportUsageError(err, UnknownCommandProblem(command));
   return kExitUsage;
 }
 

@@ -1,18 +1,39 @@
 #include "picture/pixel_layout.h"
 
 #include <cstring>
+#include <vector>
 
 namespace tilewright::picture {
 namespace {
 
-// Every paint's colour, at the paint's own number: a pixel's index is its paint.
+// Every coloured paint's colour, at the paint's own number: a pixel's index is its paint.
 std::vector<Rgb> PaintPalette() {
   std::vector<Rgb> palette;
-  for (std::size_t paint = 0; paint < kPaints; ++paint) palette.push_back(ColourOf(static_cast<Paint>(paint)));
+  for (std::size_t paint = 0; paint < kColouredPaints; ++paint) {
+    palette.push_back(ColourOf(static_cast<Paint>(paint)));
+  }
   return palette;
 }
 
 std::uint8_t IndexOf(Paint paint) { return static_cast<std::uint8_t>(paint); }
+
+// A rectangle of pixels inside a tile, from its top left pixel.
+struct TileRectangle {
+  std::size_t Left = 0;
+  std::size_t Top = 0;
+  std::size_t Width = 0;
+  std::size_t Height = 0;
+};
+
+// Where the city's mark lies in a MarkedCity tile of 2 x `scale` by `scale` pixels: half the
+// tile's width and half its height, rounded up, in its middle (rounded up and left). At scale
+// 1 that is the left of the tile's two pixels; from scale 2 on, the request's colour shows on
+// both sides of the mark, and from scale 4 on above and below it too.
+TileRectangle CityMark(std::size_t scale) {
+  const std::size_t width = scale;
+  const std::size_t height = (scale + 1) / 2;
+  return {(2 * scale - width) / 2, (scale - height) / 2, width, height};
+}
 
 }  // namespace
 
@@ -32,6 +53,8 @@ PixelImage LayOut(std::span<const Paint> paints, MapShape shape, int scale) {
   const auto width = static_cast<std::size_t>(shape.Width);
   const auto halfTile = static_cast<std::size_t>(scale);
   const std::size_t tile = 2 * halfTile;
+  const TileRectangle mark = CityMark(halfTile);
+  std::vector<std::size_t> marksAt;  // the first pixel of each MarkedCity tile of the row
   for (int row = 0; row < shape.Height; ++row) {
     std::uint8_t* const first = image.Indices.data() + static_cast<std::size_t>(row) * halfTile * rowBytes;
     std::size_t at = 0;
@@ -39,12 +62,21 @@ PixelImage LayOut(std::span<const Paint> paints, MapShape shape, int scale) {
       FillRun(first, image.BitsPerPixel, at, pixels, IndexOf(paint));
       at += pixels;
     };
+    marksAt.clear();
     const bool shifted = row % 2 == 1;
     if (shifted) fill(Paint::OffMap, halfTile);
-    for (const Paint paint : paints.subspan(static_cast<std::size_t>(row) * width, width)) fill(paint, tile);
+    for (const Paint paint : paints.subspan(static_cast<std::size_t>(row) * width, width)) {
+      if (paint == Paint::MarkedCity) marksAt.push_back(at);
+      fill(paint == Paint::MarkedCity ? Paint::Marked : paint, tile);
+    }
     if (!shifted) fill(Paint::OffMap, halfTile);
-    // The other pixel rows of the map row are the same.
+    // The other pixel rows of the map row are the same, but for the cities' marks.
     for (std::size_t copy = 1; copy < halfTile; ++copy) std::memcpy(first + copy * rowBytes, first, rowBytes);
+    for (std::size_t y = mark.Top; y < mark.Top + mark.Height; ++y) {
+      for (const std::size_t x : marksAt) {
+        FillRun(first + y * rowBytes, image.BitsPerPixel, x + mark.Left, mark.Width, IndexOf(Paint::City));
+      }
+    }
   }
   return image;
 }

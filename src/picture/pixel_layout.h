@@ -14,8 +14,9 @@ inline constexpr int kLargestScale = 16;
 // rows of pixels, each of its tiles 2 x `scale` pixels wide, and every odd row is shifted right
 // by half a tile, so each row has half a tile outside the map at one end. At scale 1 a map of
 // W x H tiles is (2W + 1) x H pixels. Each pixel is the index of its paint, in a palette of the
-// colours of every paint. Empty when `paints` does not hold one paint a tile of `shape`, or
-// `scale` is not from 1 to kLargestScale.
+// colours of every coloured paint; a MarkedCity tile is Marked with a mark of City in its
+// middle, half the tile's width and height. Empty when `paints` does not hold one paint a tile
+// of `shape`, or `scale` is not from 1 to kLargestScale.
 PixelImage LayOut(std::span<const Paint> paints, MapShape shape, int scale);
 
 }  // namespace tilewright::picture

@@ -1,14 +1,13 @@
 #include "picture/tile_colours.h"
 
 #include "editing/improvement_rows.h"
-#include "editing/row_names.h"
 
 namespace tilewright::picture {
 namespace {
 
 // The terrains in colours a player of the game knows them by; cities and the request's tiles in
 // colours that no terrain comes near, so that they stand out wherever they lie.
-constexpr std::array<Rgb, kPaints> kColours = {{
+constexpr std::array<Rgb, kColouredPaints> kColours = {{
     {227, 207, 141},  // Desert: sand
     {191, 174, 76},   // Plains: ripe wheat
     {104, 171, 61},   // Grassland: green
@@ -28,23 +27,28 @@ constexpr std::array<Rgb, kPaints> kColours = {{
 
 }  // namespace
 
-Rgb ColourOf(Paint paint) { return kColours[static_cast<std::size_t>(paint)]; }
+Rgb ColourOf(Paint paint) {
+  return kColours[static_cast<std::size_t>(paint == Paint::MarkedCity ? Paint::Marked : paint)];
+}
 
 Paint TerrainPaint(std::uint8_t terrain) {
   return terrain < kTerrainRows ? static_cast<Paint>(terrain) : Paint::OtherTerrain;
 }
 
-std::vector<LegendRow> Legend() {
-  std::vector<LegendRow> rows;
-  const std::vector<std::string> kinds = AllImproveRows();
-  for (int terrain = 0; terrain < kTerrainRows; ++terrain) {
-    rows.push_back({static_cast<Paint>(terrain), kinds[static_cast<std::size_t>(terrain)]});
+PictureColours ColoursOfThePictures() {
+  const auto colour = [](Paint paint) {
+    const Rgb rgb = ColourOf(paint);
+    return LegendColour{rgb.R, rgb.G, rgb.B};
+  };
+  PictureColours colours;
+  for (std::size_t terrain = 0; terrain < colours.Terrains.size(); ++terrain) {
+    colours.Terrains[terrain] = colour(TerrainPaint(static_cast<std::uint8_t>(terrain)));
   }
-  rows.push_back({Paint::OtherTerrain, "Other value (11 to 15)"});
-  rows.push_back({Paint::City, "City Present"});
-  rows.push_back({Paint::Marked, "A tile the request would change"});
-  rows.push_back({Paint::OffMap, "Outside the map"});
-  return rows;
+  colours.OtherTerrain = colour(Paint::OtherTerrain);
+  colours.City = colour(Paint::City);
+  colours.Marked = colour(Paint::Marked);
+  colours.OffMap = colour(Paint::OffMap);
+  return colours;
 }
 
 }  // namespace tilewright::picture

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
+
+#include "messages/picture_legend.h"
 
 namespace tilewright::picture {
 
@@ -26,8 +26,12 @@ enum class Paint : std::uint8_t {
   City,          // a tile holding City Present, when cities are asked for
   Marked,        // a tile the request would change
   OffMap,
+  // A tile the request would change that holds a city, when cities are asked for: both show, the
+  // tile in Marked's colour with a mark in City's in its middle (LayOut draws it).
+  MarkedCity,
 };
-inline constexpr std::size_t kPaints = static_cast<std::size_t>(Paint::OffMap) + 1;
+// The paints with a colour of their own, each an entry of a picture's palette: all but MarkedCity.
+inline constexpr std::size_t kColouredPaints = static_cast<std::size_t>(Paint::OffMap) + 1;
 
 struct Rgb {
   std::uint8_t R = 0;
@@ -37,16 +41,13 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
+// The colour of a paint; of MarkedCity, the colour of the most of its pixels, Marked's.
 Rgb ColourOf(Paint paint);
+
+// The colours the legends of the pictures list.
+PictureColours ColoursOfThePictures();
 
 // The paint of a terrain value (TerrainOf, 0 to 15).
 Paint TerrainPaint(std::uint8_t terrain);
-
-// What each colour means, in the order a legend lists them.
-struct LegendRow {
-  Paint Shows;
-  std::string Text;
-};
-std::vector<LegendRow> Legend();
 
 }  // namespace tilewright::picture

@@ -32,7 +32,7 @@ TilePaints PaintTiles(const ConstMapTiles& tiles, const Layers& layers) {
     if (holdsCity[tile.Improvements]) paint = Paint::City;
     // Exactly the tiles that an edit with the same request counts as changed.
     if (layers.Request != nullptr && (*layers.Request)(tile.Terrain, tile.Improvements) != tile.Improvements) {
-      paint = Paint::Marked;
+      paint = paint == Paint::City ? Paint::MarkedCity : Paint::Marked;
       ++painted.Marked;
     }
     painted.Paints[g] = paint;

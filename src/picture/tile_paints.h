@@ -9,8 +9,8 @@
 
 namespace tilewright::picture {
 
-// What a picture shows over the terrain. The request's tiles lie over the cities: they are what
-// the user is about to change.
+// What a picture shows over the terrain. The request's tiles lie over the cities, as they are
+// what the user is about to change; a city among them keeps a mark of its own (MarkedCity).
 struct Layers {
   bool Cities = false;
   const ImprovementsChange* Request = nullptr;  // when set, its tiles are marked

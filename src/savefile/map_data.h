@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "savefile/map_improvements.h"
 
@@ -23,6 +24,8 @@ class ConstMapTiles {
   explicit ConstMapTiles(const MapImprovements& map) : map_(&map) {}
 
   std::size_t size() const { return map_->size(); }
+  // The present Improvements of every tile, tile 0 first.
+  std::vector<std::uint8_t> Improvements() const { return map_->PresentValues(); }
   TileRecord operator[](std::size_t tile) const {
     const std::uint8_t* record = map_->Record(tile);
     return TileRecord{record[0], map_->Present(tile), {record[2], record[3], record[4], record[5]}};

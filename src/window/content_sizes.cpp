@@ -15,26 +15,25 @@
 
 namespace tilewright {
 
-QSize NeededSize(const QPushButton& button) {
+QSize NeededSize(const QPushButton& button, const QStringList& captions) {
   QStyleOptionButton option;
   option.initFrom(&button);
   if (button.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
-  const QSize caption = option.fontMetrics.size(Qt::TextShowMnemonic, button.text());
+  QSize caption;
+  for (const QString& text : captions) caption = caption.expandedTo(option.fontMetrics.size(Qt::TextShowMnemonic, text));
   // Left without its text, the option still brings the margins and frame, but not the least
   // width some styles give every captioned button, a habit of dialogs rather than room the
   // caption needs.
   return button.style()->sizeFromContents(QStyle::CT_PushButton, &option, caption, &button);
 }
 
-QSize NeededSize(const QComboBox& combo) {
+QSize NeededSize(const QComboBox& combo, const QStringList& items) {
   QStyleOptionComboBox option;
   option.initFrom(&combo);
   option.editable = combo.isEditable();
   option.frame = combo.hasFrame();
   int widest = 0;
-  for (int i = 0; i < combo.count(); ++i) {
-    widest = std::max(widest, option.fontMetrics.horizontalAdvance(combo.itemText(i)));
-  }
+  for (const QString& item : items) widest = std::max(widest, option.fontMetrics.horizontalAdvance(item));
   const QSize content(widest, option.fontMetrics.height());
   return combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, &combo);
 }

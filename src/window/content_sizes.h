@@ -16,10 +16,10 @@ namespace tilewright {
 // font and style (QStyle::sizeFromContents and the widgets' own size hints), so that a new
 // caption, font or style is measured as it is.
 
-// The button's caption with the style's margins and frame.
-QSize NeededSize(const QPushButton& button);
-// The widest item, with the style's frame and drop-down arrow.
-QSize NeededSize(const QComboBox& combo);
+// The widest of the captions with the style's margins and frame.
+QSize NeededSize(const QPushButton& button, const QStringList& captions);
+// The widest of the items, with the style's frame and drop-down arrow.
+QSize NeededSize(const QComboBox& combo, const QStringList& items);
 // One line of text with the style's frame; any width will do, a long path scrolls.
 QSize NeededSize(const QLineEdit& edit);
 // The frame's title: its width, and the height the style keeps free above the contents.

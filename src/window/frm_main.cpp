@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <span>
 
-#include "editing/improvement_rows.h"
 #include "messages/window_texts.h"
 #include "window/content_sizes.h"
 #include "window/map_tab_strip.h"
@@ -24,27 +24,44 @@ namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QString Caption(Control control) { return Text(CaptionOf(control)); }
-
-template <class Widget>
-Widget* Named(Widget* widget, Control control) {
-  widget->setObjectName(Text(ControlName(control)));
-  return widget;
+QStringList Texts(const std::vector<std::string>& texts) {
+  QStringList list;
+  for (const std::string& text : texts) list << Text(text);
+  return list;
 }
 
-QPushButton* Button(Control control, QWidget* parent) {
-  auto* button = Named(new QPushButton(Caption(control), parent), control);
+QPushButton* NewButton(const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
   // Enter presses a button only while it has the focus; no button is the default.
   button->setAutoDefault(true);
   button->setDefault(false);
   return button;
 }
 
-QListWidget* NewList(Control control, QWidget* parent) {
-  auto* list = Named(new QListWidget(parent), control);
+QListWidget* NewList(QWidget* parent) {
+  auto* list = new QListWidget(parent);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setSortingEnabled(false);
   return list;
+}
+
+QComboBox* NewDropDown(std::span<const std::string_view> items, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(false);
+  for (const std::string_view item : items) combo->addItem(Text(item));
+  return combo;
+}
+
+QLineEdit* NewPathBox(QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setReadOnly(true);
+  return box;
+}
+
+QLabel* NewLabel(const QString& caption, Qt::Alignment alignment, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setAlignment(alignment);
+  return label;
 }
 
 QRect Pixels(const PixelRect& rect) { return QRect(rect.Left, rect.Top, rect.Width, rect.Height); }
@@ -52,7 +69,7 @@ QRect Pixels(const PixelRect& rect) { return QRect(rect.Left, rect.Top, rect.Wid
 }  // namespace
 
 FrmMain::FrmMain(WindowSeams seams)
-    : seams_(std::move(seams)), model_(*this, seams_.Files ? seams_.Files : DiskFileOpener()) {
+    : seams_(std::move(seams)), model_(*this, mapWindow_, {seams_.Files ? seams_.Files : DiskFileOpener(), NoRecentFilesStore(), {}}) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(Text(kWindowTitle));
   // Fixed border: a close box and a minimize box, no maximize box.
@@ -72,76 +89,65 @@ FrmMain::FrmMain(WindowSeams seams)
 
 FrmMain::~FrmMain() = default;
 
+// Every control of the model's table, of its kind, in the frame or in the window.
 void FrmMain::CreateControls() {
-  lblFile_ = Named(new QLabel(Caption(Control::lblFile), this), Control::lblFile);
-  txtFile_ = Named(new QLineEdit(this), Control::txtFile);
-  txtFile_->setReadOnly(true);
-  SetFieldBackground(*txtFile_, ButtonFaceColour());
-  cmdBrowse_ = Button(Control::cmdBrowse, this);
-  tabMaps_ = Named(new MapTabStrip(this), Control::tabMaps);
-
-  fraImprove_ = Named(new QGroupBox(Caption(Control::fraImprove), this), Control::fraImprove);
-  cboAddRemove_ = Named(new QComboBox(fraImprove_), Control::cboAddRemove);
-  cboAddRemove_->setEditable(false);
-  for (const std::string_view item : kAddRemoveItems) cboAddRemove_->addItem(Text(item));
-  lblApply_ = Named(new QLabel(Caption(Control::lblApply), fraImprove_), Control::lblApply);
-  lblApply_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lblToFrom_ = Named(new QLabel(fraImprove_), Control::lblToFrom);
-  lstApply_ = NewList(Control::lstApply, fraImprove_);
-  lstImprove_ = NewList(Control::lstImprove, fraImprove_);
-
-  cmdOK_ = Button(Control::cmdOK, this);
-  cmdCancel_ = Button(Control::cmdCancel, this);
-  cmdApply_ = Button(Control::cmdApply, this);
-  cmdHelp_ = Button(Control::cmdHelp, this);
-}
-
-// The smallest scale of the design at which every control shows its content whole, as its font
-// and style measure it. Texts a control shows only later are measured from where they come from.
-double FrmMain::MeasureScale() {
-  QStringList applyRows;
-  for (const std::string& row : ApplyRowTexts(kMostMaps)) applyRows << Text(row);
-  QStringList improveRows;
-  for (const std::string& row : ImproveRowTexts(kMostMaps)) improveRows << Text(row);
-  QSize tab;
-  for (int map = 1; map <= kMostMaps; ++map) tab = tab.expandedTo(tabMaps_->NeededTabSize(Text(MapTabCaption(map))));
-  const QStringList toFrom = {Text(ToFromText(AddOrRemove::Add)), Text(ToFromText(AddOrRemove::Remove))};
-
-  const auto fit = [](const QSize& needed, const DesignRect& room) {
-    return DesignFit{{needed.width(), needed.height()}, room.Width, room.Height};
-  };
-  return DesignScale({
-      fit(NeededSize(*lblFile_, {lblFile_->text()}), design::lblFile),
-      fit(NeededSize(*txtFile_), design::txtFile),
-      fit(NeededSize(*cmdBrowse_), design::cmdBrowse),
-      // Tabs are narrowest with the most maps.
-      DesignFit{{tab.width(), tab.height()}, TabWidth(design::tabMaps.Width, kMostMaps), design::tabMaps.Height},
-      // The frame's title stands above its first control.
-      fit(NeededSize(*fraImprove_), {0, 0, design::fraImprove.Width, design::cboAddRemove.Top}),
-      fit(NeededSize(*cboAddRemove_), design::cboAddRemove),
-      fit(NeededSize(*lblApply_, {lblApply_->text()}), design::lblApply),
-      fit(NeededSize(*lblToFrom_, toFrom), design::lblToFrom),
-      fit(NeededSize(*lstApply_, applyRows), design::lstApply),
-      fit(NeededSize(*lstImprove_, improveRows), design::lstImprove),
-      fit(NeededSize(*cmdOK_), design::cmdOK),
-      fit(NeededSize(*cmdCancel_), design::cmdCancel),
-      fit(NeededSize(*cmdApply_), design::cmdApply),
-      fit(NeededSize(*cmdHelp_), design::cmdHelp),
-  });
-}
-
-void FrmMain::PlaceControls() {
-  scale_ = MeasureScale();
-  for (const Control control :
-       {Control::lblFile, Control::txtFile, Control::cmdBrowse, Control::tabMaps, Control::fraImprove,
-        Control::cboAddRemove, Control::lblApply, Control::lblToFrom, Control::lstApply, Control::lstImprove,
-        Control::cmdOK, Control::cmdCancel, Control::cmdApply, Control::cmdHelp}) {
-    Widget(control)->setGeometry(Pixels(ToPixels(DesignOf(control), scale_)));
+  for (const ControlRow& row : ControlRows()) {
+    QWidget* widget = CreateControl(row);
+    widget->setObjectName(Text(row.Name));
+    widgets_[static_cast<std::size_t>(row.Id)] = widget;
   }
-  // The tab strip is drawn over the frame's top edge, as its design overlaps it.
-  tabMaps_->raise();
+}
 
-  setFixedSize(Pixels(ToPixels(design::Client, scale_)).size());
+QWidget* FrmMain::CreateControl(const ControlRow& row) {
+  QWidget* parent = row.InFrame ? Widget(Control::fraImprove) : this;
+  const QString caption = Text(row.Caption);
+  switch (row.Kind) {
+    case ControlKind::Label: return NewLabel(caption, Qt::AlignLeft | Qt::AlignVCenter, parent);
+    case ControlKind::CentredLabel: return NewLabel(caption, Qt::AlignHCenter | Qt::AlignTop, parent);
+    case ControlKind::PathBox: return NewPathBox(parent);
+    case ControlKind::Button: return NewButton(caption, parent);
+    case ControlKind::TabStrip: return new MapTabStrip(parent);
+    case ControlKind::Frame: return new QGroupBox(caption, parent);
+    case ControlKind::DropDown: return NewDropDown(row.Items, parent);
+    case ControlKind::List: return NewList(parent);
+  }
+  return new QWidget(parent);
+}
+
+QListWidget* FrmMain::List(ListControl list) const { return static_cast<QListWidget*>(Widget(ControlOf(list))); }
+
+QComboBox* FrmMain::Combo() const { return static_cast<QComboBox*>(Widget(Control::cboAddRemove)); }
+
+MapTabStrip* FrmMain::Tabs() const { return static_cast<MapTabStrip*>(Widget(Control::tabMaps)); }
+
+// What a control needs to show its texts whole, as its font and style measure it.
+PixelSize FrmMain::Needed(Control control, const std::vector<std::string>& texts) const {
+  const QStringList shown = Texts(texts);
+  QWidget* widget = Widget(control);
+  QSize size;
+  switch (RowOf(control).Kind) {
+    case ControlKind::Label:
+    case ControlKind::CentredLabel: size = NeededSize(*static_cast<QLabel*>(widget), shown); break;
+    case ControlKind::PathBox: size = NeededSize(*static_cast<QLineEdit*>(widget)); break;
+    case ControlKind::Button: size = NeededSize(*static_cast<QPushButton*>(widget), shown); break;
+    case ControlKind::TabStrip:
+      for (const QString& caption : shown) size = size.expandedTo(Tabs()->NeededTabSize(caption));
+      break;
+    case ControlKind::Frame: size = NeededSize(*static_cast<QGroupBox*>(widget)); break;
+    case ControlKind::DropDown: size = NeededSize(*static_cast<QComboBox*>(widget), shown); break;
+    case ControlKind::List: size = NeededSize(*static_cast<QListWidget*>(widget), shown); break;
+  }
+  return {size.width(), size.height()};
+}
+
+// The design at the smallest scale at which every control shows its content whole.
+void FrmMain::PlaceControls() {
+  scale_ = MeasuredDesignScale(*this);
+  for (const ControlRow& row : ControlRows()) Widget(row.Id)->setGeometry(Pixels(PlacedInParent(row.Id, scale_)));
+  // The tab strip is drawn over the frame's top edge, as its design overlaps it.
+  Tabs()->raise();
+
+  setFixedSize(Pixels(ToPixels(kDesignClient, scale_)).size());
   if (const QScreen* screen = QApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
@@ -149,40 +155,23 @@ void FrmMain::PlaceControls() {
 }
 
 void FrmMain::SetFocusOrder() {
-  for (std::size_t i = 0; i + 1 < kFocusOrder.size(); ++i) {
-    setTabOrder(Widget(kFocusOrder[i]), Widget(kFocusOrder[i + 1]));
-  }
-  tabMaps_->setFocusPolicy(Qt::TabFocus);
+  const std::vector<Control> order = FocusOrder();
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(Widget(order[i]), Widget(order[i + 1]));
+  Tabs()->setFocusPolicy(Qt::TabFocus);
 }
-
-QWidget* FrmMain::Widget(Control control) const {
-  switch (control) {
-    case Control::lblFile: return lblFile_;
-    case Control::txtFile: return txtFile_;
-    case Control::cmdBrowse: return cmdBrowse_;
-    case Control::tabMaps: return tabMaps_;
-    case Control::fraImprove: return fraImprove_;
-    case Control::cboAddRemove: return cboAddRemove_;
-    case Control::lblApply: return lblApply_;
-    case Control::lblToFrom: return lblToFrom_;
-    case Control::lstApply: return lstApply_;
-    case Control::lstImprove: return lstImprove_;
-    case Control::cmdOK: return cmdOK_;
-    case Control::cmdCancel: return cmdCancel_;
-    case Control::cmdApply: return cmdApply_;
-    case Control::cmdHelp: return cmdHelp_;
-  }
-  return nullptr;
-}
-
-QListWidget* FrmMain::List(Control list) const { return list == Control::lstApply ? lstApply_ : lstImprove_; }
 
 // What the model tells the window to show. The controls' own signals are held off meanwhile:
 // nothing the program shows comes back as the user's action.
 
-void FrmMain::SetText(Control control, std::string_view text) {
-  if (control == Control::txtFile) txtFile_->setText(Text(text));
-  if (control == Control::lblToFrom) lblToFrom_->setText(Text(text));
+void FrmMain::SetText(TextControl control, std::string_view text) {
+  QWidget* widget = Widget(ControlOf(control));
+  if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+    box->setText(Text(text));
+    // A long path shows its end, with the file's name.
+    box->end(false);
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(Text(text));
+  }
 }
 
 void FrmMain::SetEnabled(Control control, bool enabled) { Widget(control)->setEnabled(enabled); }
@@ -193,18 +182,18 @@ void FrmMain::SetFieldColour(Control control, FieldColour colour) {
 }
 
 void FrmMain::SetComboChoice(int index) {
-  const QSignalBlocker quiet(cboAddRemove_);
-  cboAddRemove_->setCurrentIndex(index);
+  const QSignalBlocker quiet(Combo());
+  Combo()->setCurrentIndex(index);
 }
 
-void FrmMain::SetRows(Control control, const std::vector<std::string>& rows) {
+void FrmMain::SetRows(ListControl control, const std::vector<std::string>& rows) {
   QListWidget* list = List(control);
   const QSignalBlocker quiet(list);
   list->clear();
   for (const std::string& row : rows) list->addItem(Text(row));
 }
 
-void FrmMain::SetSelectedRows(Control control, const std::vector<int>& rows) {
+void FrmMain::SetSelectedRows(ListControl control, const std::vector<int>& rows) {
   QListWidget* list = List(control);
   const QSignalBlocker quiet(list);
   for (int row = 0; row < list->count(); ++row) {
@@ -213,19 +202,21 @@ void FrmMain::SetSelectedRows(Control control, const std::vector<int>& rows) {
 }
 
 void FrmMain::ShowMapTabs(const std::vector<std::string>& captions, int tabWidthTwips) {
-  const QSignalBlocker quiet(tabMaps_);
-  tabMaps_->hide();
-  while (tabMaps_->count() > 0) tabMaps_->removeTab(0);
+  MapTabStrip* tabs = Tabs();
+  const QSignalBlocker quiet(tabs);
+  tabs->hide();
+  while (tabs->count() > 0) tabs->removeTab(0);
   if (captions.empty()) return;
-  tabMaps_->SetFixedTabWidth(ToPixels(tabWidthTwips, scale_));
-  for (const std::string& caption : captions) tabMaps_->addTab(Text(caption));
-  tabMaps_->setCurrentIndex(0);
-  tabMaps_->show();
+  tabs->SetFixedTabWidth(ToPixels(tabWidthTwips, scale_));
+  for (const std::string& caption : captions) tabs->addTab(Text(caption));
+  tabs->setCurrentIndex(0);
+  tabs->show();
 }
 
 void FrmMain::SetApplyPreview(std::string_view text) {
-  cmdApply_->setToolTip(Text(text));
-  cmdApply_->setAccessibleDescription(Text(text));
+  QWidget* apply = Widget(Control::cmdApply);
+  apply->setToolTip(Text(text));
+  apply->setAccessibleDescription(Text(text));
 }
 
 void FrmMain::SetBusy(bool busy) {
@@ -240,8 +231,8 @@ void FrmMain::SetBusy(bool busy) {
 
 std::optional<Control> FrmMain::FocusedControl() const {
   const QWidget* focus = focusWidget();
-  for (const Control control : kFocusOrder) {
-    if (Widget(control) == focus) return control;
+  for (const ControlRow& row : ControlRows()) {
+    if (Widget(row.Id) == focus) return row.Id;
   }
   return std::nullopt;
 }

@@ -1,19 +1,19 @@
 #pragma once
 
 #include <QWidget>
-#include <cstdint>
+#include <array>
+#include <filesystem>
 #include <memory>
 
-#include "window_model/map_settings.h"
 #include "savefile/byte_file.h"
 #include "window/file_chooser.h"
 #include "window/message_sink.h"
+#include "window_model/control_table.h"
+#include "window_model/map_settings.h"
 #include "window_model/window_model.h"
 #include "window_model/window_view.h"
 
 class QComboBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -31,27 +31,35 @@ struct WindowSeams {
 };
 
 // The program's one window, drawn with Qt Widgets. What it does is the window model's: this
-// face draws the controls, forwards the user's actions to the model and shows what it is told.
-class FrmMain final : public QWidget, private WindowView {
+// face builds the controls the model's table names, forwards the user's actions to the model
+// and shows what it is told.
+// Until the map window is drawn, it shows nothing.
+class NoMapWindow final : public MapWindowView {
+ public:
+  void ShowMapWindow(bool) override {}
+  void SetMapWindowTitle(std::string_view) override {}
+  void ShowMapPicture(const picture::PixelImage&) override {}
+  void ShowMapNotice(std::string_view) override {}
+  void ScrollMapTo(PixelPoint) override {}
+  void SetMapStatus(std::string_view) override {}
+  void SetMapLegend(const std::vector<LegendEntry>&) override {}
+};
+
+class FrmMain final : public QWidget, private WindowView, private ControlMeasure {
   Q_OBJECT
 
  public:
   explicit FrmMain(WindowSeams seams = {});
   ~FrmMain() override;
 
-  // Brings the whole window into line with a file of `mapCount` maps at `file`, or with no file
-  // when given the empty text and 0.
-  void UpdateSettings(const QString& file, std::int16_t mapCount);
-
-  // Loads a file as Browse... does once the user has chosen it; so do a file given on the
-  // command line and a file dropped on the window.
-  void LoadCommand(const std::filesystem::path& file) { model_.LoadCommand(file); }
-  void LoadCommand(const QString& file);
+  // A file given when the program starts: it loads once the window is shown.
+  void LoadWhenShown(const std::filesystem::path& file) { model_.LoadWhenShown(file); }
 
   // The four per-map requests. No control shows them all at once, so tests read them here.
   const Settings& MapRequests() const { return model_.MapRequests(); }
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // A file dropped on the window loads as Browse... loads it (frm_main_drop.cpp).
@@ -62,23 +70,31 @@ class FrmMain final : public QWidget, private WindowView {
  private:
   // Building the window.
   void CreateControls();
-  double MeasureScale();
+  QWidget* CreateControl(const ControlRow& row);
   void PlaceControls();
   void SetFocusOrder();
   void ForwardEvents();
 
-  QWidget* Widget(Control control) const;
-  QListWidget* List(Control list) const;
+  QWidget* Widget(Control control) const { return widgets_[static_cast<std::size_t>(control)]; }
+  QListWidget* List(ListControl list) const;
+  QComboBox* Combo() const;
+  MapTabStrip* Tabs() const;
+
+  // ControlMeasure: what each control needs, by its own font and style.
+  PixelSize Needed(Control control, const std::vector<std::string>& texts) const override;
 
   // WindowView: what the model tells the window to show.
-  void SetText(Control control, std::string_view text) override;
+  void SetText(TextControl control, std::string_view text) override;
   void SetEnabled(Control control, bool enabled) override;
   void SetFieldColour(Control control, FieldColour colour) override;
   void SetComboChoice(int index) override;
-  void SetRows(Control list, const std::vector<std::string>& rows) override;
-  void SetSelectedRows(Control list, const std::vector<int>& rows) override;
+  void SetRows(ListControl list, const std::vector<std::string>& rows) override;
+  void SetSelectedRows(ListControl list, const std::vector<int>& rows) override;
   void ShowMapTabs(const std::vector<std::string>& captions, int tabWidthTwips) override;
   void SetApplyPreview(std::string_view text) override;
+  void SetMenuCommand(MenuCommand, std::string_view, bool) override {}
+  void SetMenuChecked(MenuCommand, bool) override {}
+  void SetRecentFiles(const std::vector<std::string>&) override {}
   void SetBusy(bool busy) override;
   std::optional<Control> FocusedControl() const override;
   void SetFocus(Control control) override;
@@ -90,22 +106,10 @@ class FrmMain final : public QWidget, private WindowView {
   WindowSeams seams_;
   double scale_ = 1.0;
   bool busy_ = false;
+  bool shownBefore_ = false;
+  std::array<QWidget*, kControlCount> widgets_{};
 
-  QLabel* lblFile_ = nullptr;
-  QLineEdit* txtFile_ = nullptr;
-  QPushButton* cmdBrowse_ = nullptr;
-  MapTabStrip* tabMaps_ = nullptr;
-  QGroupBox* fraImprove_ = nullptr;
-  QComboBox* cboAddRemove_ = nullptr;
-  QLabel* lblApply_ = nullptr;
-  QLabel* lblToFrom_ = nullptr;
-  QListWidget* lstApply_ = nullptr;
-  QListWidget* lstImprove_ = nullptr;
-  QPushButton* cmdOK_ = nullptr;
-  QPushButton* cmdCancel_ = nullptr;
-  QPushButton* cmdApply_ = nullptr;
-  QPushButton* cmdHelp_ = nullptr;
-
+  NoMapWindow mapWindow_;
   WindowModel model_;
 };
 

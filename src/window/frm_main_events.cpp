@@ -1,9 +1,9 @@
 // The user's actions, handed on to the window model as they come.
 #include <QComboBox>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include "window/frm_main.h"
 #include "window/map_tab_strip.h"
@@ -22,25 +22,26 @@ std::vector<int> SelectedRows(const QListWidget& list) {
 }  // namespace
 
 void FrmMain::ForwardEvents() {
-  connect(cboAddRemove_, &QComboBox::currentIndexChanged, this, [this](int index) { model_.OnAddRemoveChanged(index); });
-  connect(lstApply_, &QListWidget::itemSelectionChanged, this,
-          [this] { model_.OnListSelectionChanged(Control::lstApply, SelectedRows(*lstApply_)); });
-  connect(lstImprove_, &QListWidget::itemSelectionChanged, this,
-          [this] { model_.OnListSelectionChanged(Control::lstImprove, SelectedRows(*lstImprove_)); });
-  connect(tabMaps_, &QTabBar::currentChanged, this, [this](int index) { model_.OnTabChanged(index); });
-
-  connect(cmdBrowse_, &QPushButton::clicked, this, [this] { model_.OnBrowseClicked(); });
-  connect(cmdApply_, &QPushButton::clicked, this, [this] { model_.OnApplyClicked(); });
-  connect(cmdOK_, &QPushButton::clicked, this, [this] { model_.OnOkClicked(); });
-  connect(cmdCancel_, &QPushButton::clicked, this, [this] { model_.OnCancel(); });
-  connect(cmdHelp_, &QPushButton::clicked, this, [this] { model_.OnHelpClicked(); });
+  for (const ControlRow& row : ControlRows()) {
+    if (row.Kind != ControlKind::Button) continue;
+    connect(static_cast<QPushButton*>(Widget(row.Id)), &QPushButton::clicked, this,
+            [this, button = row.Id] { model_.OnClicked(button); });
+  }
+  for (const ListControl list : {ListControl::lstApply, ListControl::lstImprove}) {
+    connect(List(list), &QListWidget::itemSelectionChanged, this,
+            [this, list] { model_.OnListSelectionChanged(list, SelectedRows(*List(list))); });
+  }
+  connect(Combo(), &QComboBox::currentIndexChanged, this, [this](int index) { model_.OnAddRemoveChanged(index); });
+  connect(Tabs(), &QTabBar::currentChanged, this, [this](int index) { model_.OnTabChanged(index); });
 }
 
-void FrmMain::UpdateSettings(const QString& file, std::int16_t mapCount) {
-  model_.UpdateSettings(file.toStdString(), mapCount);
+void FrmMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownBefore_) return;
+  shownBefore_ = true;
+  // Once the window is up and drawn: the event loop takes the window's first events first.
+  QTimer::singleShot(0, this, [this] { model_.OnShown(); });
 }
-
-void FrmMain::LoadCommand(const QString& file) { model_.LoadCommand(QFileInfo(file).filesystemFilePath()); }
 
 void FrmMain::keyPressEvent(QKeyEvent* event) {
   // Esc cancels once it reaches the window itself: an open drop-down list takes its Esc first

@@ -37,7 +37,20 @@ class BusyCursor {
 
 }  // namespace
 
-void WindowModel::OnBrowseClicked() {
+void WindowModel::OnClicked(Control button) {
+  // A face reports the clicks a user can make: on a button that is enabled.
+  if (!IsEnabled(button)) return;
+  switch (button) {
+    case Control::cmdBrowse: return BrowseCommand();
+    case Control::cmdApply: ApplyCommand(); return;
+    case Control::cmdOK: return OkCommand();
+    case Control::cmdCancel: return OnCancel();
+    case Control::cmdHelp: return HelpCommand();
+    default: return;  // no command of its own
+  }
+}
+
+void WindowModel::BrowseCommand() {
   const OpenDialogAnswer answer = view_.ChooseFile(dialog_.NextRequest());
   dialog_.Remember(answer);
   // Cancelled: whatever is shown stays shown.
@@ -61,13 +74,18 @@ void WindowModel::LoadCommand(const std::filesystem::path& file) {
   settings_.EmptyAll();
 
   const LoadOutcome outcome = save_.OpenSave(file);
+  ++loads_;
   std::optional<std::string> message = LoadMessage(bareName, outcome);
   const std::int16_t mapCount = outcome.MapCount().value_or(0);
   if (!message && mapCount > kMostMaps) message = TooManyMapsMessage(bareName, mapCount);
   if (!message) {
     try {
+      // A new history: what another file, or this one before, went through is not this load's.
+      history_.Start(save_);
+      recent_.Loaded(file);
       UpdateSettings(shown, mapCount);
-      ShowApplyPreview();
+      ShowWhatApplyWouldDo();
+      ShowMenuCommands();
       RestoreFocus(focus, Control::txtFile);
       return;
     } catch (const std::bad_alloc&) {
@@ -76,8 +94,14 @@ void WindowModel::LoadCommand(const std::filesystem::path& file) {
   }
 
   save_.CloseSave();
+  history_.Start(save_);
+  // A file that is gone leaves the files loaded last.
+  if (const Failure* problem = outcome.Problem(); problem != nullptr && problem->Kind == FailureKind::NotFound) {
+    recent_.Gone(file);
+  }
   UpdateSettings(std::string(), 0);
-  ShowApplyPreview();
+  ShowWhatApplyWouldDo();
+  ShowMenuCommands();
   RestoreFocus(focus, Control::txtFile);
   busy.Release();
   view_.ShowWarning(*message);
@@ -89,21 +113,18 @@ bool WindowModel::ApplyCommand() {
   // of the map shown is carried out like the others; then one write-back.
   ApplyToMaps(save_, settings_.RequestsOfMaps(save_.MapCount()), static_cast<AddOrRemove>(comboChoice_));
   settings_.EmptyRecordsOfMaps(save_.MapCount());
-  view_.SetSelectedRows(Control::lstApply, {});
-  view_.SetSelectedRows(Control::lstImprove, {});
+  view_.SetSelectedRows(ListControl::lstApply, {});
+  view_.SetSelectedRows(ListControl::lstImprove, {});
   const WriteOutcome written = save_.WriteMaps();
-  ShowApplyPreview();
+  if (written.Succeeded()) history_.Written(save_);
+  ShowWhatApplyWouldDo();
+  ShowMenuCommands();
   if (written.Succeeded()) return true;
   view_.ShowWarning(SaveFailureMessage(BareFileName(fileText_), *written.Problem));
   return false;
 }
 
-void WindowModel::OnApplyClicked() {
-  if (IsEnabled(Control::cmdApply)) ApplyCommand();
-}
-
-void WindowModel::OnOkClicked() {
-  if (!IsEnabled(Control::cmdOK)) return;
+void WindowModel::OkCommand() {
   if (!ApplyCommand()) return;  // the file stays shown, so nothing the user asked for is lost
   save_.CloseSave();
   view_.Close();
@@ -113,6 +134,6 @@ void WindowModel::OnCancel() { view_.Close(); }
 
 void WindowModel::OnClosed() { save_.CloseSave(); }
 
-void WindowModel::OnHelpClicked() { view_.ShowInformation(WindowHelpText()); }
+void WindowModel::HelpCommand() { view_.ShowInformation(WindowHelpText()); }
 
 }  // namespace tilewright

@@ -10,39 +10,6 @@ double Pixels(int twips) { return static_cast<double>(twips) / kTwipsPerPixel; }
 
 }  // namespace
 
-DesignRect DesignOf(Control control) {
-  switch (control) {
-    case Control::lblFile: return design::lblFile;
-    case Control::txtFile: return design::txtFile;
-    case Control::cmdBrowse: return design::cmdBrowse;
-    case Control::tabMaps: return design::tabMaps;
-    case Control::fraImprove: return design::fraImprove;
-    case Control::cboAddRemove: return design::cboAddRemove;
-    case Control::lblApply: return design::lblApply;
-    case Control::lblToFrom: return design::lblToFrom;
-    case Control::lstApply: return design::lstApply;
-    case Control::lstImprove: return design::lstImprove;
-    case Control::cmdOK: return design::cmdOK;
-    case Control::cmdCancel: return design::cmdCancel;
-    case Control::cmdApply: return design::cmdApply;
-    case Control::cmdHelp: return design::cmdHelp;
-  }
-  return {};
-}
-
-bool IsInFrame(Control control) {
-  switch (control) {
-    case Control::cboAddRemove:
-    case Control::lblApply:
-    case Control::lblToFrom:
-    case Control::lstApply:
-    case Control::lstImprove:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::int16_t TabWidth(double stripWidth, std::int16_t mapCount) {
   // nearbyint rounds in the current mode, which is to nearest with halves to even unless a
   // program changes it; this one never does.

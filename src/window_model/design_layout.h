@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "window_model/control.h"
 
 namespace tilewright {
 
@@ -17,28 +16,8 @@ struct DesignRect {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-namespace design {
-inline constexpr DesignRect Client{0, 0, 4935, 5415};
-inline constexpr DesignRect lblFile{120, 120, 2415, 255};
-inline constexpr DesignRect txtFile{120, 360, 3495, 315};
-inline constexpr DesignRect cmdBrowse{3720, 330, 1095, 375};
-inline constexpr DesignRect tabMaps{120, 840, 4695, 375};
-inline constexpr DesignRect fraImprove{120, 1200, 4695, 3495};
-// Inside fraImprove, from the frame's top-left corner.
-inline constexpr DesignRect cboAddRemove{240, 360, 1095, 315};
-inline constexpr DesignRect lblApply{1320, 420, 255, 255};
-inline constexpr DesignRect lblToFrom{2640, 420, 1215, 255};
-inline constexpr DesignRect lstApply{240, 840, 1695, 2400};
-inline constexpr DesignRect lstImprove{2640, 840, 1695, 2400};
-inline constexpr DesignRect cmdOK{120, 4920, 1095, 375};
-inline constexpr DesignRect cmdCancel{1320, 4920, 1095, 375};
-inline constexpr DesignRect cmdApply{2520, 4920, 1095, 375};
-inline constexpr DesignRect cmdHelp{3720, 4920, 1095, 375};
-}  // namespace design
-
-// Where a control stands in the design; the controls in the frame are placed from its corner.
-DesignRect DesignOf(Control control);
-bool IsInFrame(Control control);
+// The window's client area.
+inline constexpr DesignRect kDesignClient{0, 0, 4935, 5415};
 
 // The fixed width of each of `mapCount` map tabs on a strip `stripWidth` units wide: the strip
 // shared out, less 50 units a tab, rounded to the nearest whole unit with halves to even.

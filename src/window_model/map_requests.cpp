@@ -3,6 +3,7 @@
 #include "editing/apply.h"
 #include "editing/index_list.h"
 #include "messages/apply_preview.h"
+#include "messages/file_name.h"
 #include "messages/window_texts.h"
 #include "window_model/window_model.h"
 
@@ -16,14 +17,13 @@ void WindowModel::OnAddRemoveChanged(int index) {
   if (index != static_cast<int>(AddOrRemove::Add) && index != static_cast<int>(AddOrRemove::Remove)) return;
   comboChoice_ = index;
   const auto choice = static_cast<AddOrRemove>(index);
-  view_.SetText(Control::lblToFrom, ToFromText(choice));
+  view_.SetText(TextControl::lblToFrom, ToFromText(choice));
   settings_.Record(CurrentMapNumber()).AddRemove = choice;
-  ShowApplyPreview();
+  ShowWhatApplyWouldDo();
 }
 
-void WindowModel::OnListSelectionChanged(Control list, const std::vector<int>& selectedRows) {
-  if (list != Control::lstApply && list != Control::lstImprove) return;
-  if (!IsEnabled(list)) return;
+void WindowModel::OnListSelectionChanged(ListControl list, const std::vector<int>& selectedRows) {
+  if (!IsEnabled(ControlOf(list))) return;
   std::vector<bool> selected;
   for (const int row : selectedRows) {
     if (row < 0) continue;
@@ -33,8 +33,8 @@ void WindowModel::OnListSelectionChanged(Control list, const std::vector<int>& s
   std::string indexList =
       BuildIndexList(static_cast<int>(selected.size()), [&](int row) { return selected[static_cast<std::size_t>(row)]; });
   MapSettings& record = settings_.Record(CurrentMapNumber());
-  (list == Control::lstApply ? record.ApplyList : record.ImproveList) = std::move(indexList);
-  ShowApplyPreview();
+  (list == ListControl::lstApply ? record.ApplyList : record.ImproveList) = std::move(indexList);
+  ShowWhatApplyWouldDo();
 }
 
 void WindowModel::OnTabChanged(int index) {
@@ -45,18 +45,28 @@ void WindowModel::OnTabChanged(int index) {
   // record changes. The label keeps its text.
   comboChoice_ = static_cast<int>(record.AddRemove);
   view_.SetComboChoice(comboChoice_);
-  view_.SetSelectedRows(Control::lstApply, ReadIndexList(record.ApplyList));
-  view_.SetSelectedRows(Control::lstImprove, ReadIndexList(record.ImproveList));
+  view_.SetSelectedRows(ListControl::lstApply, ReadIndexList(record.ApplyList));
+  view_.SetSelectedRows(ListControl::lstImprove, ReadIndexList(record.ImproveList));
   // The restored record may bring another choice of Add or Remove, which serves every map.
-  ShowApplyPreview();
+  ShowWhatApplyWouldDo();
 }
 
-void WindowModel::ShowApplyPreview() {
+void WindowModel::ShowWhatApplyWouldDo() {
+  const auto choice = static_cast<AddOrRemove>(comboChoice_);
   std::vector<std::size_t> changed;
+  MapWindowContent shown;
+  shown.LoadNumber = loads_;
   if (save_.IsHeld()) {
-    changed = CountChanges(save_, settings_.RequestsOfMaps(save_.MapCount()), static_cast<AddOrRemove>(comboChoice_));
+    const std::vector<MapRequest> requests = settings_.RequestsOfMaps(save_.MapCount());
+    changed = CountChanges(save_, requests, choice);
+    shown.Save = &save_;
+    shown.Map = static_cast<std::size_t>(CurrentMapNumber() - 1);
+    if (shown.Map < requests.size()) shown.Request = requests[shown.Map];
+    shown.Choice = choice;
+    shown.FileName = BareFileName(fileText_);
   }
   view_.SetApplyPreview(ApplyPreviewText(changed));
+  map_.Update(std::move(shown));
 }
 
 }  // namespace tilewright

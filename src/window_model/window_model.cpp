@@ -1,31 +1,40 @@
-// The window's states: its start, the enable rule and UpdateSettings.
+// The window's states: its start, the enable rule, UpdateSettings and where the focus goes.
 #include "window_model/window_model.h"
+
+#include <utility>
 
 #include "editing/improvement_rows.h"
 #include "messages/window_texts.h"
-#include "window_model/design_layout.h"
+#include "window_model/control_table.h"
 
 namespace tilewright {
 
-WindowModel::WindowModel(WindowView& view, std::shared_ptr<FileOpener> files)
-    : view_(view), save_(std::move(files)) {
+WindowModel::WindowModel(WindowView& view, MapWindowView& mapView, ModelServices services)
+    : view_(view),
+      save_(std::move(services.Files)),
+      recent_(std::move(services.RecentFiles)),
+      map_(mapView),
+      version_(std::move(services.Version)) {
   enabled_.fill(true);
 }
 
 void WindowModel::Start() {
+  // The path box keeps the button face for good.
+  view_.SetFieldColour(Control::txtFile, FieldColour::ButtonFace);
   HideMapTabs();
   ApplyEnableRule();
   // The combo is disabled now, so choosing Add records nothing and leaves the label as it is.
   comboChoice_ = static_cast<int>(AddOrRemove::Add);
   view_.SetComboChoice(comboChoice_);
-  view_.SetText(Control::lblToFrom, ToFromText(AddOrRemove::Add));
-  ShowApplyPreview();
-  for (const Control control : kFocusOrder) {
-    if (CanTakeFocus(control)) {
-      view_.SetFocus(control);
-      break;
-    }
-  }
+  view_.SetText(TextControl::lblToFrom, ToFromText(AddOrRemove::Add));
+  ShowWhatApplyWouldDo();
+  ShowMenuCommands();
+  if (const std::optional<Control> first = FirstThatCanTakeFocus()) GiveFocus(*first);
+}
+
+void WindowModel::OnShown() {
+  if (loadWhenShown_.empty()) return;
+  LoadCommand(std::exchange(loadWhenShown_, {}));
 }
 
 void WindowModel::ApplyEnableRule() {
@@ -42,7 +51,7 @@ void WindowModel::ApplyEnableRule() {
 void WindowModel::UpdateSettings(const std::string& file, std::int16_t mapCount) {
   if (file != fileText_) {
     fileText_ = file;
-    view_.SetText(Control::txtFile, fileText_);
+    view_.SetText(TextControl::txtFile, fileText_);
     ApplyEnableRule();
   }
   HideMapTabs();
@@ -51,15 +60,15 @@ void WindowModel::UpdateSettings(const std::string& file, std::int16_t mapCount)
 }
 
 void WindowModel::FillLists(std::int16_t mapCount) {
-  view_.SetRows(Control::lstApply, ApplyRowTexts(mapCount));
-  view_.SetRows(Control::lstImprove, ImproveRowTexts(mapCount));
+  view_.SetRows(ListControl::lstApply, ApplyRowTexts(mapCount));
+  view_.SetRows(ListControl::lstImprove, ImproveRowTexts(mapCount));
 }
 
 void WindowModel::AddMapTabs(std::int16_t mapCount) {
   std::vector<std::string> captions;
   for (int map = 1; map <= mapCount; ++map) captions.push_back(MapTabCaption(map));
   // The strip's width is read in twips, the design's unit, so each tab leaves 50 twips free.
-  view_.ShowMapTabs(captions, TabWidth(design::tabMaps.Width, mapCount));
+  view_.ShowMapTabs(captions, TabWidth(RowOf(Control::tabMaps).Design.Width, mapCount));
   mapTabs_ = mapCount;
   selectedTab_ = 0;
 }
@@ -76,14 +85,35 @@ void WindowModel::SetEnabled(Control control, bool enabled) {
 }
 
 bool WindowModel::CanTakeFocus(Control control) const {
+  if (RowOf(control).FocusPlace == kNoFocus) return false;
   if (control == Control::tabMaps && mapTabs_ == 0) return false;  // hidden
   return IsEnabled(control);
 }
 
+std::optional<Control> WindowModel::FirstThatCanTakeFocus() const {
+  for (const Control control : FocusOrder()) {
+    if (CanTakeFocus(control)) return control;
+  }
+  return std::nullopt;
+}
+
+void WindowModel::GiveFocus(Control control) {
+  focus_ = control;
+  if (view_.FocusedControl() != control) view_.SetFocus(control);
+}
+
 void WindowModel::RestoreFocus(std::optional<Control> had, Control fallback) {
-  if (!had) return;  // the focus was elsewhere: leave it there
-  const Control target = CanTakeFocus(*had) ? *had : fallback;
-  if (view_.FocusedControl() != target) view_.SetFocus(target);
+  if (!had) return;  // the focus is outside the window: OnActivated settles it on the way back
+  GiveFocus(CanTakeFocus(*had) ? *had : fallback);
+}
+
+void WindowModel::OnDeactivated() {
+  if (const std::optional<Control> focus = view_.FocusedControl()) focus_ = focus;
+}
+
+void WindowModel::OnActivated() {
+  const std::optional<Control> target = focus_ && CanTakeFocus(*focus_) ? focus_ : FirstThatCanTakeFocus();
+  if (target) GiveFocus(*target);
 }
 
 }  // namespace tilewright

@@ -8,21 +8,34 @@
 #include <string>
 #include <vector>
 
-#include "window_model/map_settings.h"
+#include "editing/apply_history.h"
 #include "savefile/disk_file.h"
 #include "savefile/save_file.h"
 #include "window_model/control.h"
+#include "window_model/map_settings.h"
+#include "window_model/map_window.h"
+#include "window_model/menu_table.h"
 #include "window_model/open_dialog.h"
+#include "window_model/recent_files.h"
 #include "window_model/window_view.h"
 
 namespace tilewright {
 
+// What the window reaches beyond itself: the files it edits, the place where the files loaded
+// last are kept, and the program's version for About.
+struct ModelServices {
+  std::shared_ptr<FileOpener> Files = DiskFileOpener();
+  std::shared_ptr<RecentFilesStore> RecentFiles = NoRecentFilesStore();
+  std::string Version;
+};
+
 // What the window does, whatever draws it. The model holds the loaded save file, the four
-// per-map requests and the state of every control; a face forwards each user action to one of
-// the On... functions and shows what the model tells its WindowView.
+// per-map requests, the history of Apply and the state of every control and menu command; a face
+// forwards each user action to one of the On... functions and shows what the model tells its
+// WindowView, and its map window what the model tells its MapWindowView.
 class WindowModel {
  public:
-  explicit WindowModel(WindowView& view, std::shared_ptr<FileOpener> files = DiskFileOpener());
+  WindowModel(WindowView& view, MapWindowView& mapView, ModelServices services = {});
   WindowModel(const WindowModel&) = delete;
   WindowModel& operator=(const WindowModel&) = delete;
 
@@ -30,13 +43,11 @@ class WindowModel {
   // control of the focus order that can take it.
   void Start();
 
-  // Brings the whole window into line with a file of `mapCount` maps at `file`, or with no
-  // file when given the empty text and 0.
-  void UpdateSettings(const std::string& file, std::int16_t mapCount);
-
-  // Loads a file as Browse... does once the user has chosen it; so do a file given on the
-  // command line and a file dropped on the window.
-  void LoadCommand(const std::filesystem::path& file);
+  // A file given when the program starts: it loads once the window is shown, exactly as if the
+  // user had chosen it with Browse...
+  void LoadWhenShown(const std::filesystem::path& file) { loadWhenShown_ = file; }
+  // The window is shown for the first time, drawn and ready for the user.
+  void OnShown();
 
   // Files dropped on the window. A drop is taken only when TakesDrop says so: the window opens
   // one file at a time, which then loads as Browse... would load it.
@@ -44,33 +55,63 @@ class WindowModel {
   void OnFilesDropped(const std::vector<std::filesystem::path>& files);
 
   // The user's actions.
-  void OnBrowseClicked();
+  void OnClicked(Control button);
   void OnAddRemoveChanged(int index);
-  void OnListSelectionChanged(Control list, const std::vector<int>& selectedRows);
+  void OnListSelectionChanged(ListControl list, const std::vector<int>& selectedRows);
   void OnTabChanged(int index);  // the tab now selected, counted from 0
-  void OnApplyClicked();
-  void OnOkClicked();
-  void OnHelpClicked();
+  void OnMenuChosen(MenuCommand command);
+  // An entry of Open Recent, counted from 0.
+  void OnRecentFileChosen(std::size_t index);
   // Cancel, the Esc key.
   void OnCancel();
   // The window is closing, by the close box or by Close(): the held file is let go.
   void OnClosed();
 
+  // The window stops or starts being the active one. Coming back, the user finds the focus
+  // where it was, or, if that control cannot take it now, on the first one of the focus order
+  // that can. A face whose toolkit does not do so itself tells the model.
+  void OnDeactivated();
+  void OnActivated();
+
+  // The map window's own events: its size, the pointer, the wheel, the scroll bars. Esc in it and
+  // its close box hide it, and View > Map is no longer checked.
+  MapWindow& MapWindowEvents() { return map_; }
+  void OnMapWindowClosed();
+
   // The four per-map requests. No control shows them all at once, so tests read them here.
   const Settings& MapRequests() const { return settings_; }
 
  private:
+  // Loads a file as Browse... does once the user has chosen it; so do a file dropped on the
+  // window and a file given when the program starts.
+  void LoadCommand(const std::filesystem::path& file);
+
+  // Brings the whole window into line with a file of `mapCount` maps at `file`, or with no
+  // file when given the empty text and 0.
+  void UpdateSettings(const std::string& file, std::int16_t mapCount);
   // Enable rule: runs whenever the text of txtFile changes.
   void ApplyEnableRule();
   void FillLists(std::int16_t mapCount);
   void AddMapTabs(std::int16_t mapCount);
   void HideMapTabs();
 
-  int CurrentMapNumber() const;
-  void ShowApplyPreview();
+  // The commands of the buttons and the menus.
+  void BrowseCommand();
   bool ApplyCommand();
+  void OkCommand();
+  void HelpCommand();
+  void UndoCommand(bool redo);
+  void ShowMapWindow(bool shown);
+
+  int CurrentMapNumber() const;
+  // The request has changed, or the tiles: the Apply button and the map window show anew what
+  // Apply would change.
+  void ShowWhatApplyWouldDo();
+  void ShowMenuCommands();
 
   bool CanTakeFocus(Control control) const;
+  std::optional<Control> FirstThatCanTakeFocus() const;
+  void GiveFocus(Control control);
   // After controls were disabled and enabled again: the focus goes back to the control that had
   // it, or, if that one cannot take it now, to `fallback`, a control where Enter presses nothing.
   void RestoreFocus(std::optional<Control> had, Control fallback);
@@ -81,12 +122,20 @@ class WindowModel {
   SaveFile save_;
   Settings settings_;
   OpenDialogMemory dialog_;
+  ApplyHistory history_;
+  RecentFiles recent_;
+  MapWindow map_;
+  std::string version_;
+  std::size_t loads_ = 0;
 
   std::string fileText_;
-  std::array<bool, static_cast<std::size_t>(Control::cmdHelp) + 1> enabled_{};
+  std::array<bool, kControlCount> enabled_{};
   int comboChoice_ = 0;
   int mapTabs_ = 0;     // tabs on the strip; 0 while it is hidden
   int selectedTab_ = 0;  // counted from 0
+  // The control that has the focus, or gets it when the window is next active.
+  std::optional<Control> focus_;
+  std::filesystem::path loadWhenShown_;
 };
 
 }  // namespace tilewright

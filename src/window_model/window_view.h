@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "window_model/control.h"
+#include "window_model/menu_table.h"
 #include "window_model/open_dialog.h"
 
 namespace tilewright {
@@ -17,25 +18,32 @@ class WindowView {
  public:
   virtual ~WindowView() = default;
 
-  // The text of txtFile or lblToFrom.
-  virtual void SetText(Control control, std::string_view text) = 0;
+  virtual void SetText(TextControl control, std::string_view text) = 0;
   virtual void SetEnabled(Control control, bool enabled) = 0;
   virtual void SetFieldColour(Control control, FieldColour colour) = 0;
   // The item shown by cboAddRemove, counted from 0.
   virtual void SetComboChoice(int index) = 0;
-  // Fills lstApply or lstImprove with these rows, none of them selected.
-  virtual void SetRows(Control list, const std::vector<std::string>& rows) = 0;
+  // Fills the list with these rows, none of them selected.
+  virtual void SetRows(ListControl list, const std::vector<std::string>& rows) = 0;
   // Selects exactly these rows of the list.
-  virtual void SetSelectedRows(Control list, const std::vector<int>& rows) = 0;
+  virtual void SetSelectedRows(ListControl list, const std::vector<int>& rows) = 0;
   // Shows one map tab per caption, each `tabWidthTwips` wide in the design's unit, the first
   // selected; no captions hide the strip.
   virtual void ShowMapTabs(const std::vector<std::string>& captions, int tabWidthTwips) = 0;
   // What Apply would change, told on the Apply button.
   virtual void SetApplyPreview(std::string_view text) = 0;
 
+  // A command of the menus: its caption, with its access key after "&", and whether it can be
+  // chosen now.
+  virtual void SetMenuCommand(MenuCommand command, std::string_view caption, bool enabled) = 0;
+  virtual void SetMenuChecked(MenuCommand command, bool checked) = 0;
+  // The entries of Open Recent, the latest first, each with its access key after "&".
+  virtual void SetRecentFiles(const std::vector<std::string>& captions) = 0;
+
   // The busy cursor over the whole program.
   virtual void SetBusy(bool busy) = 0;
-  // The control that has the keyboard focus, if one of the window's does.
+  // The control that has the keyboard focus, if one of the window's does: nothing while the
+  // window is not the active one.
   virtual std::optional<Control> FocusedControl() const = 0;
   virtual void SetFocus(Control control) = 0;
 

@@ -23,20 +23,30 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINI
 // a button, and keeps out of the siblings stacked above it: the tab strip overlaps the frame.
 constexpr DWORD kChild = WS_CHILD | WS_CLIPSIBLINGS;
 constexpr DWORD kFocusable = kChild | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
-constexpr DWORD kButton = kFocusable | BS_PUSHBUTTON;
 constexpr DWORD kList = kFocusable | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS;
 
-bool IsButton(Control control) {
-  switch (control) {
-    case Control::cmdBrowse:
-    case Control::cmdOK:
-    case Control::cmdCancel:
-    case Control::cmdApply:
-    case Control::cmdHelp:
-      return true;
-    default:
-      return false;
+// The window class and style of each kind of control. Every control the Tab key reaches is a
+// tab stop of its own group.
+struct ChildStyle {
+  const wchar_t* WindowClass;
+  DWORD Style;
+  DWORD ExtendedStyle = 0;
+};
+
+ChildStyle StyleOf(ControlKind kind) {
+  switch (kind) {
+    // Texts the model sets are shown as they are, never with an underlined letter.
+    case ControlKind::Label: return {WC_STATICW, kChild | WS_VISIBLE | SS_LEFT | SS_NOPREFIX};
+    case ControlKind::CentredLabel: return {WC_STATICW, kChild | WS_VISIBLE | SS_CENTER | SS_NOPREFIX};
+    case ControlKind::PathBox: return {WC_EDITW, kFocusable | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::Button: return {WC_BUTTONW, kFocusable | BS_PUSHBUTTON};
+    // Hidden until a file of several maps is shown.
+    case ControlKind::TabStrip: return {WC_TABCONTROLW, (kFocusable & ~WS_VISIBLE) | TCS_FIXEDWIDTH};
+    case ControlKind::Frame: return {WC_BUTTONW, kChild | WS_VISIBLE | BS_GROUPBOX};
+    case ControlKind::DropDown: return {WC_COMBOBOXW, kFocusable | WS_VSCROLL | CBS_DROPDOWNLIST};
+    case ControlKind::List: return {WC_LISTBOXW, kList, WS_EX_CLIENTEDGE};
   }
+  return {WC_STATICW, kChild};
 }
 
 HINSTANCE Instance() { return ::GetModuleHandleW(nullptr); }
@@ -61,10 +71,8 @@ void RegisterWindowClass(WNDPROC procedure) {
 
 }  // namespace
 
-FrmMain::FrmMain(std::shared_ptr<FileOpener> files) : model_(*this, std::move(files)) {
+FrmMain::FrmMain(std::shared_ptr<FileOpener> files) : model_(*this, mapWindow_, {std::move(files), NoRecentFilesStore(), {}}) {
   fieldColours_.fill(FieldColour::WindowBackground);
-  // The path box keeps the button face for good.
-  fieldColours_[static_cast<std::size_t>(Control::txtFile)] = FieldColour::ButtonFace;
   CreateMainWindow();
   CreateControls();
   LayOut(::GetDpiForWindow(Handle()));
@@ -87,47 +95,35 @@ void FrmMain::CreateMainWindow() {
   if (Handle() == nullptr) throw std::runtime_error("the window could not be created");
 }
 
-HWND FrmMain::AddControl(Control control, const wchar_t* windowClass, DWORD style, DWORD extendedStyle) {
-  const HWND child = ::CreateWindowExW(extendedStyle, windowClass, Wide(CaptionOf(control)).c_str(), style, 0, 0, 0, 0,
-                                       Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(control))),
-                                       Instance(), nullptr);
-  children_[static_cast<std::size_t>(control)] = child;
-  return child;
+// The focus order is the order in which the controls stack: created first, stacked on top. The
+// controls the Tab key passes over come after them, the frame last, at the bottom of the stack,
+// under everything drawn in and over it.
+void FrmMain::CreateControls() {
+  for (const Control control : FocusOrder()) CreateControl(RowOf(control));
+  for (const ControlRow& row : ControlRows()) {
+    if (row.FocusPlace == kNoFocus && row.Kind != ControlKind::Frame) CreateControl(row);
+  }
+  for (const ControlRow& row : ControlRows()) {
+    if (row.Kind == ControlKind::Frame) CreateControl(row);
+  }
 }
 
-void FrmMain::CreateControls() {
-  // The focus order is the order in which the controls stack: created first, stacked on top.
-  AddControl(Control::cmdOK, WC_BUTTONW, kButton);
-  AddControl(Control::cmdCancel, WC_BUTTONW, kButton);
-  AddControl(Control::lstApply, WC_LISTBOXW, kList, WS_EX_CLIENTEDGE);
-  AddControl(Control::lstImprove, WC_LISTBOXW, kList, WS_EX_CLIENTEDGE);
-  const HWND combo = AddControl(Control::cboAddRemove, WC_COMBOBOXW, kFocusable | WS_VSCROLL | CBS_DROPDOWNLIST);
-  for (const std::string_view item : kAddRemoveItems) {
-    ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+void FrmMain::CreateControl(const ControlRow& row) {
+  const ChildStyle style = StyleOf(row.Kind);
+  const HWND child = ::CreateWindowExW(style.ExtendedStyle, style.WindowClass, Wide(row.Caption).c_str(), style.Style,
+                                       0, 0, 0, 0, Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(row.Id))),
+                                       Instance(), nullptr);
+  for (const std::string_view item : row.Items) {
+    ::SendMessageW(child, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
   }
-  AddControl(Control::cmdApply, WC_BUTTONW, kButton);
-  AddControl(Control::cmdHelp, WC_BUTTONW, kButton);
-  // Hidden until a file of several maps is shown.
-  AddControl(Control::tabMaps, WC_TABCONTROLW, (kFocusable & ~WS_VISIBLE) | TCS_FIXEDWIDTH);
-  AddControl(Control::txtFile, WC_EDITW, kFocusable | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
-  AddControl(Control::cmdBrowse, WC_BUTTONW, kButton);
-
-  // Texts the model sets are shown as they are, never with an underlined letter.
-  AddControl(Control::lblFile, WC_STATICW, kChild | WS_VISIBLE | SS_LEFT | SS_NOPREFIX);
-  AddControl(Control::lblApply, WC_STATICW, kChild | WS_VISIBLE | SS_CENTER | SS_NOPREFIX);
-  AddControl(Control::lblToFrom, WC_STATICW, kChild | WS_VISIBLE | SS_LEFT | SS_NOPREFIX);
-  // The frame at the bottom of the stack, under everything drawn in and over it.
-  AddControl(Control::fraImprove, WC_BUTTONW, kChild | WS_VISIBLE | BS_GROUPBOX);
+  children_[static_cast<std::size_t>(row.Id)] = child;
 }
 
 void FrmMain::Show(int showCommand) {
   CentreOnMonitor();
   ::ShowWindow(Handle(), showCommand);
   ::UpdateWindow(Handle());
-}
-
-void FrmMain::LoadWhenShown(const std::filesystem::path& file) {
-  loadWhenShown_ = file;
+  // Told once the messages waiting before it have been handled: then the window is up.
   ::PostMessageW(Handle(), WM_APP, 0, 0);
 }
 
@@ -136,8 +132,8 @@ bool FrmMain::HandleDialogKey(MSG& message) {
   // No button is the window's default: Enter presses the focused button, and no other.
   if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
     const HWND focus = ::GetFocus();
-    const std::optional<Control> control = ControlOf(focus);
-    if (control && IsButton(*control)) {
+    const std::optional<Control> control = ControlOfWindow(focus);
+    if (control && RowOf(*control).Kind == ControlKind::Button) {
       ::SendMessageW(focus, BM_CLICK, 0, 0);
       return true;
     }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "savefile/disk_file.h"
+#include "window_model/control_table.h"
 #include "window_model/window_model.h"
 #include "window_model/window_view.h"
 #include "window_win32/apply_tooltip.h"
@@ -18,7 +19,19 @@ namespace tilewright::win32 {
 
 // The program's one window, drawn with the Win32 API. What it does is the window model's: this
 // face draws the controls, forwards the user's actions to the model and shows what it is told.
-class FrmMain final : private WindowView {
+// Until the map window is drawn, it shows nothing.
+class NoMapWindow final : public MapWindowView {
+ public:
+  void ShowMapWindow(bool) override {}
+  void SetMapWindowTitle(std::string_view) override {}
+  void ShowMapPicture(const picture::PixelImage&) override {}
+  void ShowMapNotice(std::string_view) override {}
+  void ScrollMapTo(PixelPoint) override {}
+  void SetMapStatus(std::string_view) override {}
+  void SetMapLegend(const std::vector<LegendEntry>&) override {}
+};
+
+class FrmMain final : private WindowView, private ControlMeasure {
  public:
   explicit FrmMain(std::shared_ptr<FileOpener> files = DiskFileOpener());
   ~FrmMain() override;
@@ -32,11 +45,9 @@ class FrmMain final : private WindowView {
   // Shows the window, centred on its monitor, with the focus where the model put it.
   void Show(int showCommand);
 
-  // Loads a file as Browse... does once the user has chosen it; so do a file given on the
-  // command line and a file dropped on the window.
-  void LoadCommand(const std::filesystem::path& file) { model_.LoadCommand(file); }
-  // The same, once the window has been drawn and the messages waiting before it handled.
-  void LoadWhenShown(const std::filesystem::path& file);
+  // A file given when the program starts: it loads once the window has been drawn and the
+  // messages waiting before it handled.
+  void LoadWhenShown(const std::filesystem::path& file) { model_.LoadWhenShown(file); }
 
   // The keys the window handles as a dialog does: Tab and Shift+Tab through the focus order,
   // Esc as Cancel, Enter on the focused button. True when `message` was one of them.
@@ -49,12 +60,13 @@ class FrmMain final : private WindowView {
   // Building the window (frm_main.cpp).
   void CreateMainWindow();
   void CreateControls();
-  HWND AddControl(Control control, const wchar_t* windowClass, DWORD style, DWORD extendedStyle = 0);
+  void CreateControl(const ControlRow& row);
 
   // Layout from the DPI and the message font (frm_main_layout.cpp).
   void LayOut(UINT dpi);
-  double MeasureScale(UINT dpi) const;
+  PixelSize Needed(Control control, const std::vector<std::string>& texts) const override;
   void PlaceControls();
+  void SizeMapTabs();
   void CentreOnMonitor();
 
   // The window procedure and its handlers (frm_main_events.cpp).
@@ -67,21 +79,21 @@ class FrmMain final : private WindowView {
   bool OnSetCursor();
   void OnDpiChanged(UINT dpi, const RECT& suggested);
   void OnDropFiles(HDROP drop);
-  void OnLoadWhenShown();
   void OnDestroy();
-  std::optional<Control> ControlOf(HWND child) const;
-  // The focus as the window will give it back on its next activation.
-  bool CanTakeFocus(HWND control) const;
+  std::optional<Control> ControlOfWindow(HWND child) const;
 
   // WindowView: what the model tells the window to show (frm_main_view.cpp).
-  void SetText(Control control, std::string_view text) override;
+  void SetText(TextControl control, std::string_view text) override;
   void SetEnabled(Control control, bool enabled) override;
   void SetFieldColour(Control control, FieldColour colour) override;
   void SetComboChoice(int index) override;
-  void SetRows(Control list, const std::vector<std::string>& rows) override;
-  void SetSelectedRows(Control list, const std::vector<int>& rows) override;
+  void SetRows(ListControl list, const std::vector<std::string>& rows) override;
+  void SetSelectedRows(ListControl list, const std::vector<int>& rows) override;
   void ShowMapTabs(const std::vector<std::string>& captions, int tabWidthTwips) override;
   void SetApplyPreview(std::string_view text) override;
+  void SetMenuCommand(MenuCommand, std::string_view, bool) override {}
+  void SetMenuChecked(MenuCommand, bool) override {}
+  void SetRecentFiles(const std::vector<std::string>&) override {}
   void SetBusy(bool busy) override;
   std::optional<Control> FocusedControl() const override;
   void SetFocus(Control control) override;
@@ -99,9 +111,8 @@ class FrmMain final : private WindowView {
   double scale_ = 1.0;
   int tabWidthTwips_ = 0;
   bool busy_ = false;
-  HWND lastFocus_ = nullptr;  // the control to give the focus back to on activation
-  std::filesystem::path loadWhenShown_;
 
+  NoMapWindow mapWindow_;
   WindowModel model_;
 };
 

@@ -73,7 +73,7 @@ LRESULT FrmMain::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       OnDropFiles(reinterpret_cast<HDROP>(wParam));
       return 0;
     case WM_APP:
-      OnLoadWhenShown();
+      model_.OnShown();
       return 0;
     case WM_DESTROY:
       OnDestroy();
@@ -90,7 +90,7 @@ void FrmMain::OnCommand(int id, int code, HWND control) {
     model_.OnCancel();
     return;
   }
-  const std::optional<Control> from = ControlOf(control);
+  const std::optional<Control> from = ControlOfWindow(control);
   if (!from) return;  // Enter on a control that is no button: IDOK, which names no control
   switch (*from) {
     case Control::cboAddRemove:
@@ -98,36 +98,30 @@ void FrmMain::OnCommand(int id, int code, HWND control) {
       return;
     case Control::lstApply:
     case Control::lstImprove:
-      if (code == LBN_SELCHANGE) model_.OnListSelectionChanged(*from, SelectedRows(control));
+      if (code == LBN_SELCHANGE) {
+        const ListControl list = *from == Control::lstApply ? ListControl::lstApply : ListControl::lstImprove;
+        model_.OnListSelectionChanged(list, SelectedRows(control));
+      }
       return;
     default:
       break;
   }
-  if (code != BN_CLICKED) return;
-  switch (*from) {
-    case Control::cmdBrowse: model_.OnBrowseClicked(); break;
-    case Control::cmdApply: model_.OnApplyClicked(); break;
-    case Control::cmdOK: model_.OnOkClicked(); break;
-    case Control::cmdCancel: model_.OnCancel(); break;
-    case Control::cmdHelp: model_.OnHelpClicked(); break;
-    default: break;
-  }
+  if (code == BN_CLICKED && RowOf(*from).Kind == ControlKind::Button) model_.OnClicked(*from);
 }
 
 void FrmMain::OnNotify(const NMHDR& header) {
-  if (ControlOf(header.hwndFrom) == Control::tabMaps && header.code == TCN_SELCHANGE) {
+  if (ControlOfWindow(header.hwndFrom) == Control::tabMaps && header.code == TCN_SELCHANGE) {
     model_.OnTabChanged(static_cast<int>(::SendMessageW(header.hwndFrom, TCM_GETCURSEL, 0, 0)));
   }
 }
 
-// The fields are painted in the colour the model gave them; the other controls as any window
-// paints them.
+// The fields are painted in the colour the model gave them, their text in the system's grey while
+// they are disabled; the other controls as any window paints them.
 std::optional<LRESULT> FrmMain::OnControlColour(HDC dc, HWND control) {
-  const std::optional<Control> field = ControlOf(control);
-  if (!field || (*field != Control::txtFile && *field != Control::cboAddRemove && *field != Control::lstApply &&
-                 *field != Control::lstImprove)) {
-    return std::nullopt;
-  }
+  const std::optional<Control> field = ControlOfWindow(control);
+  if (!field) return std::nullopt;
+  const ControlKind kind = RowOf(*field).Kind;
+  if (kind != ControlKind::PathBox && kind != ControlKind::DropDown && kind != ControlKind::List) return std::nullopt;
   const int colour =
       fieldColours_[static_cast<std::size_t>(*field)] == FieldColour::WindowBackground ? COLOR_WINDOW : COLOR_BTNFACE;
   ::SetBkColor(dc, ::GetSysColor(colour));
@@ -135,19 +129,13 @@ std::optional<LRESULT> FrmMain::OnControlColour(HDC dc, HWND control) {
   return reinterpret_cast<LRESULT>(::GetSysColorBrush(colour));
 }
 
-// Coming back to the window, the user finds the focus where it was, or, if that control cannot
-// take it now, on the first one of the focus order that can.
+// The window stops or starts being the active one: where the focus goes back is the model's rule.
 void FrmMain::OnActivate(bool active) {
-  if (!active) {
-    if (const HWND focus = ::GetFocus(); ControlOf(focus)) lastFocus_ = focus;
-    return;
+  if (active) {
+    model_.OnActivated();
+  } else {
+    model_.OnDeactivated();
   }
-  HWND target = CanTakeFocus(lastFocus_) ? lastFocus_ : ::GetNextDlgTabItem(Handle(), nullptr, FALSE);
-  if (target != nullptr && ::GetFocus() != target) ::SetFocus(target);
-}
-
-bool FrmMain::CanTakeFocus(HWND control) const {
-  return control != nullptr && ControlOf(control) && ::IsWindowEnabled(control) && ::IsWindowVisible(control);
 }
 
 // The busy cursor covers the whole window while a load runs.
@@ -176,19 +164,13 @@ void FrmMain::OnDropFiles(HDROP handle) {
   model_.OnFilesDropped(files);
 }
 
-void FrmMain::OnLoadWhenShown() {
-  if (loadWhenShown_.empty()) return;
-  const std::filesystem::path file = std::exchange(loadWhenShown_, {});
-  model_.LoadCommand(file);
-}
-
 // Closed by the close box, Cancel, Esc or OK: the program ends, and lets go of the file.
 void FrmMain::OnDestroy() {
   model_.OnClosed();
   ::PostQuitMessage(0);
 }
 
-std::optional<Control> FrmMain::ControlOf(HWND child) const {
+std::optional<Control> FrmMain::ControlOfWindow(HWND child) const {
   if (child == nullptr) return std::nullopt;
   for (std::size_t i = 0; i < children_.size(); ++i) {
     if (children_[i] == child) return static_cast<Control>(i);

@@ -4,8 +4,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "editing/improvement_rows.h"
-#include "messages/window_texts.h"
+#include <algorithm>
+
 #include "window_model/design_layout.h"
 #include "window_win32/control_sizes.h"
 #include "window_win32/frm_main.h"
@@ -20,8 +20,6 @@ std::vector<std::wstring> WideTexts(const std::vector<std::string>& texts) {
   for (const std::string& text : texts) wide.push_back(Wide(text));
   return wide;
 }
-
-DesignFit Fit(const PixelSize& needed, const DesignRect& room) { return DesignFit{needed, room.Width, room.Height}; }
 
 int WindowHeight(HWND window) {
   RECT rect{};
@@ -69,74 +67,57 @@ void FrmMain::LayOut(UINT dpi) {
   UniqueFont font = CreateMessageFont(dpi_);
   for (const HWND child : children_) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
   font_ = std::move(font);
-  scale_ = MeasureScale(dpi_);
+  // The smallest scale of the design at which every control shows its content whole, and never
+  // less than the DPI asks: a twip is a twentieth of a point at any DPI.
+  scale_ = MeasuredDesignScale(*this, static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI);
   PlaceControls();
   ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-// The smallest scale of the design at which every control shows its content whole, and never
-// less than the DPI asks: a twip is a twentieth of a point at any DPI. Texts a control shows
-// only later are measured from where they come from.
-double FrmMain::MeasureScale(UINT dpi) const {
-  const std::vector<std::wstring> applyRows = WideTexts(ApplyRowTexts(kMostMaps));
-  const std::vector<std::wstring> improveRows = WideTexts(ImproveRowTexts(kMostMaps));
-  PixelSize tab;
-  for (int map = 1; map <= kMostMaps; ++map) {
-    const PixelSize needed = NeededTabSize(Child(Control::tabMaps), Wide(MapTabCaption(map)), dpi);
-    tab = {std::max(tab.Width, needed.Width), std::max(tab.Height, needed.Height)};
+// What a control needs to show its texts whole, measured with its font at the window's DPI.
+PixelSize FrmMain::Needed(Control control, const std::vector<std::string>& texts) const {
+  const HWND child = Child(control);
+  switch (RowOf(control).Kind) {
+    case ControlKind::Label:
+    case ControlKind::CentredLabel: return NeededLabelSize(child, WideTexts(texts));
+    case ControlKind::PathBox: return NeededEditSize(child, dpi_);
+    case ControlKind::Button: return NeededButtonSize(child, dpi_);
+    case ControlKind::TabStrip: {
+      PixelSize tab;
+      for (const std::string& caption : texts) {
+        const PixelSize needed = NeededTabSize(child, Wide(caption), dpi_);
+        tab = {std::max(tab.Width, needed.Width), std::max(tab.Height, needed.Height)};
+      }
+      return tab;
+    }
+    case ControlKind::Frame: return NeededFrameSize(child, dpi_);
+    case ControlKind::DropDown: return NeededComboSize(child);
+    case ControlKind::List: return NeededListSize(child, WideTexts(texts), dpi_);
   }
-  const std::vector<std::wstring> toFrom = {Wide(ToFromText(AddOrRemove::Add)), Wide(ToFromText(AddOrRemove::Remove))};
-  const auto label = [this](Control control) {
-    return NeededLabelSize(Child(control), {Wide(CaptionOf(control))});
-  };
-  const auto button = [this, dpi](Control control) { return Fit(NeededButtonSize(Child(control), dpi), DesignOf(control)); };
-
-  return DesignScale(
-      {
-          Fit(label(Control::lblFile), design::lblFile),
-          Fit(NeededEditSize(Child(Control::txtFile), dpi), design::txtFile),
-          button(Control::cmdBrowse),
-          // Tabs are narrowest with the most maps.
-          DesignFit{tab, TabWidth(design::tabMaps.Width, kMostMaps), design::tabMaps.Height},
-          // The frame's title stands above its first control.
-          Fit(NeededFrameSize(Child(Control::fraImprove), dpi), {0, 0, design::fraImprove.Width, design::cboAddRemove.Top}),
-          Fit(NeededComboSize(Child(Control::cboAddRemove)), design::cboAddRemove),
-          Fit(label(Control::lblApply), design::lblApply),
-          Fit(NeededLabelSize(Child(Control::lblToFrom), toFrom), design::lblToFrom),
-          Fit(NeededListSize(Child(Control::lstApply), applyRows, dpi), design::lstApply),
-          Fit(NeededListSize(Child(Control::lstImprove), improveRows, dpi), design::lstImprove),
-          button(Control::cmdOK),
-          button(Control::cmdCancel),
-          button(Control::cmdApply),
-          button(Control::cmdHelp),
-      },
-      static_cast<double>(dpi) / USER_DEFAULT_SCREEN_DPI);
+  return {};
 }
 
 void FrmMain::PlaceControls() {
-  const PixelRect frame = ToPixels(design::fraImprove, scale_);
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    const auto control = static_cast<Control>(i);
-    PixelRect rect = ToPixels(DesignOf(control), scale_);
-    if (IsInFrame(control)) {
-      rect.Left += frame.Left;
-      rect.Top += frame.Top;
-    }
+  for (const ControlRow& row : ControlRows()) {
+    const PixelRect rect = PlacedInClient(row.Id, scale_);
     // A drop-down list's height is that of its list when open: room for both items.
-    const int height = control == Control::cboAddRemove ? rect.Height * 4 : rect.Height;
-    ::MoveWindow(children_[i], rect.Left, rect.Top, rect.Width, height, FALSE);
+    const int height = row.Kind == ControlKind::DropDown ? rect.Height * 4 : rect.Height;
+    ::MoveWindow(Child(row.Id), rect.Left, rect.Top, rect.Width, height, FALSE);
   }
-  SetClosedHeight(Child(Control::cboAddRemove), ToPixels(design::cboAddRemove.Height, scale_));
+  SetClosedHeight(Child(Control::cboAddRemove), PlacedInParent(Control::cboAddRemove, scale_).Height);
   // Tabs shown keep their share of the strip at the new scale.
-  if (tabWidthTwips_ > 0) {
-    const PixelRect strip = ToPixels(design::tabMaps, scale_);
-    ::SendMessageW(Child(Control::tabMaps), TCM_SETITEMSIZE, 0,
-                   MAKELPARAM(ToPixels(tabWidthTwips_, scale_), strip.Height - 4));
-  }
+  if (tabWidthTwips_ > 0) SizeMapTabs();
 
   // The client area is the design's; the window around it is the system's for this DPI.
-  const PixelRect client = ToPixels(design::Client, scale_);
+  const PixelRect client = ToPixels(kDesignClient, scale_);
   SetClientSize(Handle(), client.Width, client.Height, dpi_);
+}
+
+// Fixed-width tabs, a little lower than the strip, whose base line runs along its bottom.
+void FrmMain::SizeMapTabs() {
+  const PixelRect strip = PlacedInParent(Control::tabMaps, scale_);
+  ::SendMessageW(Child(Control::tabMaps), TCM_SETITEMSIZE, 0,
+                 MAKELPARAM(ToPixels(tabWidthTwips_, scale_), strip.Height - 4));
 }
 
 void FrmMain::CentreOnMonitor() {

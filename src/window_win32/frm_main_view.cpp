@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "window_model/design_layout.h"
+#include "window_model/control_table.h"
 #include "window_win32/frm_main.h"
 #include "window_win32/message_box.h"
 #include "window_win32/open_file_dialog.h"
@@ -16,8 +16,15 @@
 
 namespace tilewright::win32 {
 
-void FrmMain::SetText(Control control, std::string_view text) {
-  ::SetWindowTextW(Child(control), Wide(text).c_str());
+void FrmMain::SetText(TextControl control, std::string_view text) {
+  const HWND child = Child(ControlOf(control));
+  const std::wstring wide = Wide(text);
+  ::SetWindowTextW(child, wide.c_str());
+  // A long path shows its end, with the file's name: the caret at the end scrolls it there.
+  if (RowOf(ControlOf(control)).Kind == ControlKind::PathBox) {
+    ::SendMessageW(child, EM_SETSEL, wide.size(), static_cast<LPARAM>(wide.size()));
+    ::SendMessageW(child, EM_SCROLLCARET, 0, 0);
+  }
 }
 
 void FrmMain::SetEnabled(Control control, bool enabled) {
@@ -33,8 +40,8 @@ void FrmMain::SetComboChoice(int index) {
   ::SendMessageW(Child(Control::cboAddRemove), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-void FrmMain::SetRows(Control list, const std::vector<std::string>& rows) {
-  const HWND box = Child(list);
+void FrmMain::SetRows(ListControl list, const std::vector<std::string>& rows) {
+  const HWND box = Child(ControlOf(list));
   ::SendMessageW(box, WM_SETREDRAW, FALSE, 0);
   ::SendMessageW(box, LB_RESETCONTENT, 0, 0);
   for (const std::string& row : rows) ::SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(row).c_str()));
@@ -42,8 +49,8 @@ void FrmMain::SetRows(Control list, const std::vector<std::string>& rows) {
   ::InvalidateRect(box, nullptr, TRUE);
 }
 
-void FrmMain::SetSelectedRows(Control list, const std::vector<int>& rows) {
-  const HWND box = Child(list);
+void FrmMain::SetSelectedRows(ListControl list, const std::vector<int>& rows) {
+  const HWND box = Child(ControlOf(list));
   const auto count = static_cast<int>(::SendMessageW(box, LB_GETCOUNT, 0, 0));
   for (int row = 0; row < count; ++row) {
     const bool selected = std::find(rows.begin(), rows.end(), row) != rows.end();
@@ -58,9 +65,7 @@ void FrmMain::ShowMapTabs(const std::vector<std::string>& captions, int tabWidth
   tabWidthTwips_ = 0;
   if (captions.empty()) return;
   tabWidthTwips_ = tabWidthTwips;
-  const PixelRect room = ToPixels(design::tabMaps, scale_);
-  // Fixed-width tabs, a little lower than the strip, whose base line runs along its bottom.
-  ::SendMessageW(strip, TCM_SETITEMSIZE, 0, MAKELPARAM(ToPixels(tabWidthTwips, scale_), room.Height - 4));
+  SizeMapTabs();
   for (std::size_t i = 0; i < captions.size(); ++i) {
     std::wstring caption = Wide(captions[i]);
     TCITEMW item{};
@@ -79,15 +84,12 @@ void FrmMain::SetBusy(bool busy) {
   ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
 }
 
-std::optional<Control> FrmMain::FocusedControl() const {
-  // Before the window is first shown, the focus is the one it will get.
-  if (!::IsWindowVisible(Handle())) return ControlOf(lastFocus_);
-  return ControlOf(::GetFocus());
-}
+std::optional<Control> FrmMain::FocusedControl() const { return ControlOfWindow(::GetFocus()); }
 
+// Before the window is shown, or while another window is active, the model keeps the focus for
+// the window's next activation.
 void FrmMain::SetFocus(Control control) {
-  lastFocus_ = Child(control);
-  if (::IsWindowVisible(Handle())) ::SetFocus(lastFocus_);
+  if (::IsWindowVisible(Handle()) && ::GetActiveWindow() == Handle()) ::SetFocus(Child(control));
 }
 
 OpenDialogAnswer FrmMain::ChooseFile(const OpenDialogRequest& request) { return ShowOpenFileDialog(Handle(), request); }

@@ -35,7 +35,7 @@ check "--version" 0 "tilewright $version" "" --version
 check "unknown long option" 2 "" "tilewright: unknown option '--frobnicate' (see tilewright --help)" --frobnicate
 check "unknown short option" 2 "" "tilewright: unknown option '-x' (see tilewright --help)" -x some.sav
 check "two files" 2 "" "tilewright: opens one file at a time, but was given 2 (see tilewright --help)" a.sav b.sav
-check "empty file name" 2 "" "tilewright: the file name is empty (see tilewright --help)" ""
+check "empty file name" 2 "" "tilewright: a FILE name is empty (see tilewright --help)" ""
 # A file, with or without --, is for the window: without a display that is the display message.
 check "a file and no display" 1 "" "Tilewright needs a graphical display*" one.sav
 check "a file after --" 1 "" "Tilewright needs a graphical display*" -- --help

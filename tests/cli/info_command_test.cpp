@@ -208,6 +208,16 @@ TEST_F(InfoCommandTest, ARefusedFileIsToldAndTheOthersAreStillCounted) {
       << out;
 }
 
+TEST_F(InfoCommandTest, ARefusedFileBeforeAGoodOneStillGivesExitCodeOne) {
+  Put("coast.sav", OneMapSave().Bytes);
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"info", "gone.sav", "coast.sav"}, {"info", "--json", "gone.sav", "coast.sav"}}) {
+    const CliResult result = RunHere(arguments);
+    EXPECT_EQ(result.Code, 1) << arguments[1];
+    EXPECT_EQ(result.Err, "tilewright-cli: gone.sav was not found.\n");
+  }
+}
+
 TEST_F(InfoCommandTest, NamesFilesAsTheyWereGiven) {
   const std::string path = Put("Ägypten 'Nil' {1}.sav", OneMapSave().Bytes);
   CliResult result = RunInProcess({"info", "--json", path, path + ".old"});

@@ -9,6 +9,7 @@
 #include "cli/platform.h"
 #include "cli_fixture.h"
 #include "support/case_name.h"
+#include "support/legend_letters.h"
 #include "support/png_reader.h"
 #include "support/temp_dir.h"
 
@@ -18,37 +19,12 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Pixel = std::array<std::uint8_t, 3>;
 
-// One letter a colour of the legend, so that rows of pixels can be written out as text.
-const std::map<char, Pixel> kColours = {
-    {'D', {227, 207, 141}},  // Desert
-    {'P', {191, 174, 76}},   // Plains
-    {'G', {104, 171, 61}},   // Grassland
-    {'F', {29, 99, 40}},     // Forest
-    {'H', {158, 118, 72}},   // Hills
-    {'M', {118, 106, 98}},   // Mountains
-    {'T', {166, 178, 160}},  // Tundra
-    {'L', {246, 248, 252}},  // Glacier
-    {'S', {84, 117, 98}},    // Swamp
-    {'J', {36, 145, 105}},   // Jungle
-    {'O', {33, 72, 158}},    // Ocean
-    {'?', {64, 64, 64}},     // a terrain value of 11 to 15
-    {'C', {224, 32, 32}},    // City Present
-    {'X', {255, 0, 255}},    // a tile the request would change
-    {'.', {0, 0, 0}},        // outside the map
-};
-
-// The picture's pixels as letters, one string a row; '!' for a colour not in the legend.
+// The picture's pixels as letters (support/legend_letters.h), one string a row.
 std::vector<std::string> Letters(const DecodedPng& png) {
   std::vector<std::string> rows;
   for (int y = 0; y < png.Height; ++y) {
     std::string row;
-    for (int x = 0; x < png.Width; ++x) {
-      char found = '!';
-      for (const auto& [letter, colour] : kColours) {
-        if (png.At(x, y) == colour) found = letter;
-      }
-      row += found;
-    }
+    for (int x = 0; x < png.Width; ++x) row += LegendLetter(png.At(x, y));
     rows.push_back(row);
   }
   return rows;
@@ -178,10 +154,32 @@ TEST_F(PictureCommandTest, MarksTheTilesTheRequestWouldChange) {
   const CliResult result = RunHere(arguments);
   EXPECT_EQ(result.Code, 0) << result.Err;
   EXPECT_EQ(result.Out, "game.sav: map 1: 1 tile would change; picture written to marked.png\n");
+  // The Grassland's city stays in sight: its mark on the left of the tile's two pixels.
   EXPECT_EQ(PictureLetters("marked.png"), (std::vector<std::string>{
-                                              "DDPPXXFF.",
+                                              "DDPPCXFF.",
                                               ".HHMMTTCC",
                                               "SSJJOO??.",
+                                          }));
+  // At scale 2, in the middle of the tile's top row of pixels; without --cities, not at all.
+  arguments[3] = "2";
+  EXPECT_EQ(RunHere(arguments).Code, 0);
+  EXPECT_EQ(PictureLetters("marked.png"), (std::vector<std::string>{
+                                              "DDDDPPPPXCCXFFFF..",
+                                              "DDDDPPPPXXXXFFFF..",
+                                              "..HHHHMMMMTTTTCCCC",
+                                              "..HHHHMMMMTTTTCCCC",
+                                              "SSSSJJJJOOOO????..",
+                                              "SSSSJJJJOOOO????..",
+                                          }));
+  std::erase(arguments, "--cities");
+  EXPECT_EQ(RunHere(arguments).Out, "game.sav: map 1: 1 tile would change; picture written to marked.png\n");
+  EXPECT_EQ(PictureLetters("marked.png"), (std::vector<std::string>{
+                                              "DDDDPPPPXXXXFFFF..",
+                                              "DDDDPPPPXXXXFFFF..",
+                                              "..HHHHMMMMTTTTLLLL",
+                                              "..HHHHMMMMTTTTLLLL",
+                                              "SSSSJJJJOOOO????..",
+                                              "SSSSJJJJOOOO????..",
                                           }));
 
   // Remove Road from every kind of land: the Plains and the Glacier.
@@ -197,7 +195,8 @@ TEST_F(PictureCommandTest, MarksTheTilesTheRequestWouldChange) {
 }
 
 // Random tiles on two maps of 40 x 25: the tiles marked are exactly those that edit changes on
-// disk, and as many as edit --dry-run counts.
+// disk, and as many as edit --dry-run counts; with --cities too, where a city the request would
+// change keeps the left of its two pixels.
 struct RequestCase {
   const char* Name;
   std::vector<std::string> Request;
@@ -220,15 +219,25 @@ TEST_P(PictureMarksTest, TheTilesEditChangesAndNoOthers) {
   edit.insert(edit.end(), c.Request.begin(), c.Request.end());
   std::vector<std::string> picture = {"picture", "random.sav", "--map", "all", "--scale", "1"};
   picture.insert(picture.end(), c.Request.begin(), c.Request.end());
+  std::vector<std::string> withCities = picture;
+  withCities.insert(withCities.end(), {"--cities", "-o", "cities.png"});
   const CliResult counted = RunHere(dryRun);
   ASSERT_EQ(RunHere(edit).Code, 0);
   const CliResult drawn = RunHere(picture);
   ASSERT_EQ(drawn.Code, 0) << drawn.Err;
+  const CliResult drawnWithCities = RunHere(withCities);
+  ASSERT_EQ(drawnWithCities.Code, 0) << drawnWithCities.Err;
 
   const Bytes after = ReadBytes(dir_ / "edited.sav");
+  const Pixel magenta = {255, 0, 255};
+  const Pixel red = {224, 32, 32};
   std::string expectedOut;
+  std::string expectedOutWithCities;
+  std::size_t citiesMarked = 0;
   for (std::int64_t map = 0; map < 2; ++map) {
     const std::optional<DecodedPng> png = ReadPng(dir_ / ("random-map" + std::to_string(map + 1) + ".png"));
+    const std::optional<DecodedPng> cities = ReadPng(dir_ / ("cities-map" + std::to_string(map + 1) + ".png"));
+    ASSERT_TRUE(cities);
     ASSERT_TRUE(png);
     ASSERT_EQ(png->Width, 81);
     ASSERT_EQ(png->Height, 25);
@@ -240,17 +249,28 @@ TEST_P(PictureMarksTest, TheTilesEditChangesAndNoOthers) {
       const int row = static_cast<int>(tile / 40);
       const int column = static_cast<int>(tile % 40);
       const int x = 2 * column + row % 2;
-      const Pixel magenta = {255, 0, 255};
       ASSERT_EQ(png->At(x, row) == magenta, edited) << "map " << map + 1 << " tile " << tile;
       ASSERT_EQ(png->At(x + 1, row) == magenta, edited) << "map " << map + 1 << " tile " << tile;
+      const bool city = (built.Bytes[at] & 0x02) != 0;
+      ASSERT_EQ(cities->At(x, row), edited && !city ? magenta : city ? red : png->At(x, row))
+          << "map " << map + 1 << " tile " << tile;
+      ASSERT_EQ(cities->At(x + 1, row), edited ? magenta : city ? red : png->At(x + 1, row))
+          << "map " << map + 1 << " tile " << tile;
+      citiesMarked += edited && city;
     }
     const std::string count = std::to_string(changed) + (changed == 1 ? " tile would change" : " tiles would change");
     EXPECT_NE(counted.Out.find("random.sav: map " + std::to_string(map + 1) + ": " + count + "\n"), std::string::npos)
         << counted.Out;
     expectedOut += "random.sav: map " + std::to_string(map + 1) + ": " + count + "; picture written to random-map" +
                    std::to_string(map + 1) + ".png\n";
+    expectedOutWithCities += "random.sav: map " + std::to_string(map + 1) + ": " + count +
+                             "; picture written to cities-map" + std::to_string(map + 1) + ".png\n";
   }
   EXPECT_EQ(drawn.Out, expectedOut);
+  EXPECT_EQ(drawnWithCities.Out, expectedOutWithCities);
+  if (std::string(c.Name) == "AddUnitOnDesertAndCities") {
+    EXPECT_GT(citiesMarked, 0u) << "a city is marked";
+  }
   EXPECT_EQ(ReadBytes(dir_ / "random.sav"), built.Bytes);
 }
 
@@ -355,6 +375,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "six.sav: map 6: picture written to m-map6.png; no tile is marked, as Tilewright edits the "
                     "first four maps only\n",
                     ""},
+        // The names follow from the command line alone, not from the maps the file holds.
+        RefusalCase{"EveryMapOfAOneMapFileIsNamedByItsNumber", {"picture", "one.sav", "--map", "all", "-o", "o.png"},
+                    0, "one.sav: map 1: picture written to o-map1.png\n", ""},
         RefusalCase{"NotFound", {"picture", "gone.sav"}, 1, "", "tilewright-cli: gone.sav was not found.\n"},
         RefusalCase{"NotOverTheFileItself", {"picture", "one.sav", "-o", "./one.sav"}, 4, "",
                     "tilewright-cli: one.sav: map 1: the picture is not written over the file itself; name another "
@@ -385,9 +408,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "tilewright-cli: unknown option '--dry-run'\n" + kTry}),
     ByName());
 
-TEST_F(PictureCommandTest, HelpListsTheColours) {
+TEST_F(PictureCommandTest, HelpTellsTheNamesOfThePicturesAndListsTheColours) {
   const CliResult result = RunInProcess({"picture", "--help"});
   EXPECT_EQ(result.Code, 0);
+  EXPECT_NE(result.Out.find("  -o OUT.png   Write the picture to OUT.png instead; of several maps, or of\n"
+                            "               '--map all' even when FILE holds one map, to OUT-mapN.png.\n"),
+            std::string::npos)
+      << result.Out;
   EXPECT_NE(result.Out.find("The colours of a picture (red, green, blue):\n"
                             "  Desert                           227 207 141  #E3CF8D\n"),
             std::string::npos)
@@ -396,7 +423,10 @@ TEST_F(PictureCommandTest, HelpListsTheColours) {
                             "  Other value (11 to 15)            64  64  64  #404040\n"
                             "  City Present                     224  32  32  #E02020\n"
                             "  A tile the request would change  255   0 255  #FF00FF\n"
-                            "  Outside the map                    0   0   0  #000000\n"),
+                            "  Outside the map                    0   0   0  #000000\n"
+                            "With --cities, a tile the request would change that holds City Present shows\n"
+                            "both: the request's colour with, in its middle, a mark in the colour of City\n"
+                            "Present, half the tile's width and height (at --scale 1, its left pixel).\n"),
             std::string::npos)
       << result.Out;
 }

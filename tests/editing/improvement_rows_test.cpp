@@ -1,34 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "editing/improvement_rows.h"
+#include "support/row_texts.h"
 
 namespace tilewright {
 namespace {
 
 using Rows = std::vector<std::string>;
-
-const Rows kTerrains = {"Desert", "Plains", "Grassland", "Forest", "Hills", "Mountains",
-                        "Tundra", "Glacier", "Swamp", "Jungle", "Ocean"};
-const Rows kImprovements = {"Unit Present", "City Present", "Irrigation", "Mining", "Road",
-                            "Railroad",     "Fortress",     "Pollution",  "Farmland", "Airbase"};
-
-Rows Joined(Rows first, const Rows& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
+using testing::ApplyRowsShown;
+using testing::ImproveRowsShown;
 
 TEST(ImprovementRowsTest, RowsDependOnTheNumberOfMaps) {
-  const Rows withTransporter = Joined(kImprovements, {"Transporter"});
-  EXPECT_EQ(ApplyRowTexts(0), Rows{});
-  EXPECT_EQ(ImproveRowTexts(0), Rows{});
-  EXPECT_EQ(ApplyRowTexts(1), kImprovements);
-  EXPECT_EQ(ImproveRowTexts(1), Joined(kTerrains, kImprovements));
-  for (std::int16_t maps : {std::int16_t{2}, std::int16_t{3}, std::int16_t{4}, std::int16_t{9}}) {
-    EXPECT_EQ(ApplyRowTexts(maps), withTransporter) << maps;
-    EXPECT_EQ(ImproveRowTexts(maps), Joined(kTerrains, withTransporter)) << maps;
+  for (std::int16_t maps : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}, std::int16_t{3}, std::int16_t{4},
+                            std::int16_t{9}}) {
+    EXPECT_EQ(ApplyRowTexts(maps), ApplyRowsShown(maps)) << maps;
+    EXPECT_EQ(ImproveRowTexts(maps), ImproveRowsShown(maps)) << maps;
   }
-  EXPECT_EQ(AllApplyRows(), withTransporter);
-  EXPECT_EQ(AllImproveRows(), Joined(kTerrains, withTransporter));
+  EXPECT_EQ(ApplyRowTexts(1).size(), 10u);
+  EXPECT_EQ(ImproveRowTexts(1).size(), 21u);
+  EXPECT_EQ(AllApplyRows(), ApplyRowsShown(2));
+  EXPECT_EQ(AllImproveRows(), ImproveRowsShown(2));
 }
 
 TEST(ImprovementRowsTest, EachApplyRowStandsForItsBits) {

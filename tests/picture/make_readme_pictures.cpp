@@ -33,6 +33,6 @@ int main(int argc, char** argv) {
     return cli::RunCli(command, std::cout, std::cerr);
   };
   const int before = picture("picture-before.png", {});
-  const int after = picture("picture-after.png", {"--add", "road", "--on", "grassland"});
+  const int after = picture("picture-after.png", {"--add", "railroad", "--on", "grassland"});
   return std::max(before, after);
 }

@@ -1,5 +1,5 @@
 // What each tile of a picture shows: its terrain, a city when asked for, and over both the
-// request's tiles, which are exactly the tiles the request would change.
+// request's tiles, which are exactly the tiles the request would change, a city among them kept.
 #include <gtest/gtest.h>
 
 #include "picture/tile_paints.h"
@@ -59,13 +59,19 @@ TEST_F(TilePaintsTest, CitiesAreTheTilesHoldingCityPresent) {
                                             P::OtherTerrain, P::City, P::Jungle}));
 }
 
-TEST_F(TilePaintsTest, MarksTheTilesTheRequestWouldChangeOverCities) {
+TEST_F(TilePaintsTest, MarksTheTilesTheRequestWouldChangeKeepingTheirCities) {
   // Add Road on Grassland (row 2) and on City Present (row 12): tiles that hold a Road already
   // are picked but would not change.
   const ImprovementsChange addRoad({2, 12}, 0x10, AddOrRemove::Add);
   TilePaints painted = Paint({.Cities = true, .Request = &addRoad});
-  EXPECT_EQ(painted.Paints, (std::vector<P>{P::Marked, P::Grassland, P::Marked, P::Marked, P::OtherTerrain,
+  EXPECT_EQ(painted.Paints, (std::vector<P>{P::Marked, P::Grassland, P::MarkedCity, P::MarkedCity, P::OtherTerrain,
                                             P::OtherTerrain, P::City, P::Jungle}));
+  EXPECT_EQ(painted.Marked, 3u);
+
+  // Without cities asked for, the same tiles are marked alone.
+  painted = Paint({.Request = &addRoad});
+  EXPECT_EQ(painted.Paints, (std::vector<P>{P::Marked, P::Grassland, P::Marked, P::Marked, P::OtherTerrain,
+                                            P::OtherTerrain, P::Glacier, P::Jungle}));
   EXPECT_EQ(painted.Marked, 3u);
 
   // Remove Unit Present from tiles of no terrain: only the one that holds it changes.

@@ -1,4 +1,5 @@
-// A file dragged from a file manager and dropped on the window loads as Browse... loads it.
+// What a drag brings, as Qt hands it to the window: where it is dropped, whether it moves the
+// file, and what is no file to open. The load itself is checked with the other face's.
 // The drag goes in through the window's platform window, as a real drag does, so the events
 // find their way past the controls under the pointer.
 #include <QDragEnterEvent>
@@ -8,7 +9,7 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
 namespace tilewright::testing {
 namespace {
@@ -45,11 +46,6 @@ class DropTest : public WindowTest {
   void DragAway() {
     QDragLeaveEvent leave;
     QApplication::sendEvent(window_->windowHandle(), &leave);
-  }
-
-  void Browse(const std::filesystem::path& path) {
-    log_->NextChoices.push_back(QString::fromStdString(path.string()));
-    Click("cmdBrowse");
   }
 
   static std::unique_ptr<QMimeData> Files(const std::vector<std::filesystem::path>& paths) {
@@ -96,23 +92,6 @@ TEST_F(DropTest, AMoveIsTakenAsACopySoTheFileManagerKeepsTheFile) {
   DragAway();
 }
 
-TEST_F(DropTest, DroppedFileThatIsNoSaveGetsBrowsesMessageAndLeavesNoFile) {
-  Browse(WriteSave("shown.sav", {.Version = 39}));
-  const auto path = dir_ / "notes.sav";
-  WriteBytes(path, {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e', '!', '!'});
-  const auto data = Files({path});
-  ASSERT_TRUE(DragIn(*data));
-  DropAndWait(*data);
-  ASSERT_EQ(log_->Messages.size(), 1u);
-  EXPECT_TRUE(log_->Messages[0].Warning);
-  EXPECT_FALSE(log_->Messages[0].BusyCursor);
-  EXPECT_EQ(log_->Messages[0].Text,
-            QString::fromStdString(path.string()) + QStringLiteral(" is not a valid Civilization II savegame or scenario."));
-  EXPECT_EQ(TxtFile()->text(), QString());
-  EXPECT_FALSE(FileHeld());
-  EXPECT_FALSE(Button("cmdOK")->isEnabled());
-}
-
 TEST_F(DropTest, RefusesAnythingButOneLocalFile) {
   const auto one = WriteSave("one.sav", {.Version = 40});
   const auto two = WriteSave("two.sav", {.Version = 40});
@@ -121,8 +100,11 @@ TEST_F(DropTest, RefusesAnythingButOneLocalFile) {
   webAddress->setUrls({QUrl(QStringLiteral("https://example.org/one.sav"))});
   auto plainText = std::make_unique<QMimeData>();
   plainText->setText(QString::fromStdString(one.string()));
+  auto fileAndWebAddress = std::make_unique<QMimeData>();
+  fileAndWebAddress->setUrls({QUrl::fromLocalFile(QString::fromStdString(one.string())),
+                              QUrl(QStringLiteral("https://example.org/one.sav"))});
 
-  for (const QMimeData* data : {twoFiles.get(), webAddress.get(), plainText.get()}) {
+  for (const QMimeData* data : {twoFiles.get(), webAddress.get(), plainText.get(), fileAndWebAddress.get()}) {
     SCOPED_TRACE(data->formats().join(QLatin1Char(' ')).toStdString() + " " + data->text().toStdString());
     EXPECT_FALSE(DragIn(*data));
     DragAway();

@@ -1,4 +1,5 @@
-// Keys: the focus order, Esc as Cancel, and Enter pressing only a focused button.
+// Keys where Qt alone could go astray: Esc in an open drop-down list, and the focus while the
+// program puts a map's request back.
 #include <QApplication>
 #include <QTest>
 
@@ -9,44 +10,9 @@ namespace {
 
 using KeyboardTest = WindowTest;
 
-TEST_F(KeyboardTest, FocusStartsOnCancelAndFollowsTheDesignOrder) {
-  window_->UpdateSettings(QStringLiteral("two.sav"), 2);
-  window_->UpdateSettings(QString(), 0);
-  window_->UpdateSettings(QStringLiteral("two.sav"), 2);
-  ShowWindow();
-  // The window opened without a file, where Cancel is the first control that can take the focus.
-  const QStringList expected = {QStringLiteral("cmdCancel"), QStringLiteral("lstApply"), QStringLiteral("lstImprove"),
-                                QStringLiteral("cboAddRemove"), QStringLiteral("cmdApply"), QStringLiteral("cmdHelp"),
-                                QStringLiteral("tabMaps"),   QStringLiteral("txtFile"),  QStringLiteral("cmdBrowse"),
-                                QStringLiteral("cmdOK"),     QStringLiteral("cmdCancel")};
-  QStringList seen = {QApplication::focusWidget()->objectName()};
-  for (int i = 1; i < expected.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    seen << QApplication::focusWidget()->objectName();
-  }
-  EXPECT_EQ(seen, expected);
-}
-
-TEST_F(KeyboardTest, OpensWithTheFocusOnCancel) {
-  ShowWindow();
-  ASSERT_NE(QApplication::focusWidget(), nullptr);
-  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdCancel"));
-}
-
-TEST_F(KeyboardTest, EscapeAnywhereActsAsCancel) {
-  window_->UpdateSettings(QStringLiteral("two.sav"), 2);
-  for (const char* name : {"lstImprove", "cboAddRemove", "txtFile", "cmdHelp", "tabMaps"}) {
-    ShowWindow();
-    Find<QWidget>(name)->setFocus();
-    PressKey(Qt::Key_Escape);
-    EXPECT_FALSE(window_->isVisible()) << name;
-  }
-  EXPECT_TRUE(log_->Messages.empty());
-}
-
 TEST_F(KeyboardTest, EscapeClosesAnOpenDropDownBeforeItCancels) {
-  window_->UpdateSettings(QStringLiteral("one.sav"), 1);
   ShowWindow();
+  Browse(WriteSave("one.sav", {.Version = 39}));
   QTest::mouseClick(CboAddRemove(), Qt::LeftButton);
   ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the click opens the list of choices";
   PressKey(Qt::Key_Escape);
@@ -58,25 +24,6 @@ TEST_F(KeyboardTest, EscapeClosesAnOpenDropDownBeforeItCancels) {
   ShowWindow();
   PressKey(Qt::Key_Escape);
   EXPECT_FALSE(window_->isVisible()) << "the next Esc reaches the window and cancels";
-}
-
-TEST_F(KeyboardTest, EnterPressesOnlyTheFocusedButton) {
-  window_->UpdateSettings(QStringLiteral("one.sav"), 1);
-  ShowWindow();
-  for (const char* name : {"lstApply", "lstImprove", "cboAddRemove", "txtFile"}) {
-    QWidget* control = Find<QWidget>(name);
-    control->setFocus();
-    QTest::keyClick(control, Qt::Key_Return);
-    QTest::keyClick(control, Qt::Key_Enter);
-  }
-  EXPECT_TRUE(window_->isVisible());
-  EXPECT_TRUE(log_->Messages.empty()) << "no button was pressed";
-  EXPECT_EQ(log_->ChooserShown, 0);
-
-  Button("cmdHelp")->setFocus();
-  QTest::keyClick(Button("cmdHelp"), Qt::Key_Return);
-  ASSERT_EQ(log_->Messages.size(), 1u);
-  EXPECT_FALSE(log_->Messages[0].Warning);
 }
 
 // The program disables the combo and the lists while it puts a map's request back. Wherever the
@@ -94,8 +41,7 @@ TEST_P(TabFocusTest, FocusStaysWhereTheUserLeftItAndEnterWritesNothing) {
   const auto path = WriteSave("two.sav", {.Version = 49, .TileCount = 400, .ExtraMaps = 1});
   const std::vector<std::uint8_t> before = ReadBytes(path);
   ShowWindow();
-  log_->NextChoices.push_back(QString::fromStdString(path.string()));
-  Click("cmdBrowse");
+  Browse(path);
   // A request on each map that changes tiles of every terrain, so any Apply writes new bytes.
   for (int map : {2, 1}) {
     ClickTab(map);
@@ -113,7 +59,7 @@ TEST_P(TabFocusTest, FocusStaysWhereTheUserLeftItAndEnterWritesNothing) {
   EXPECT_EQ(ReadBytes(path), before) << "Enter wrote the file";
   EXPECT_TRUE(log_->Messages.empty());
   EXPECT_TRUE(window_->isVisible());
-  Click("cmdApply");
+  QtFace::Click(Control::cmdApply);
   EXPECT_NE(ReadBytes(path), before) << "the requests do change the file when Apply is pressed";
 }
 
@@ -139,39 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      [](WindowTest& w) { w.PressKey(Qt::Key_Right); }, "tabMaps"}),
     ByName());
-
-// A load puts the window into the no-file state first, which disables the controls. Afterwards
-// the focus is back where the user had it, or, if that control is gone, on the path box, where
-// Enter presses nothing.
-TEST_F(KeyboardTest, LoadsLeaveTheFocusWhereItWasOrOnThePathBox) {
-  const auto two = WriteSave("two.sav", {.Version = 50, .ExtraMaps = 1});
-  const QString twoPath = QString::fromStdString(two.string());
-  const QString missing = QString::fromStdString((dir_ / "missing.sav").string());
-  ShowWindow();
-
-  // Browse...: the focus is on the button the user pressed, whatever the outcome.
-  log_->NextChoices = {twoPath, missing, twoPath};
-  for (int i = 0; i < 3; ++i) {
-    Click("cmdBrowse");
-    EXPECT_EQ(FocusName(), QStringLiteral("cmdBrowse")) << i;
-  }
-
-  // A load started elsewhere, with the focus in a list.
-  ClickRow(LstImprove(), 3);
-  window_->LoadCommand(twoPath);
-  EXPECT_EQ(FocusName(), QStringLiteral("lstImprove"));
-  window_->LoadCommand(missing);
-  EXPECT_EQ(FocusName(), QStringLiteral("txtFile")) << "the list is disabled now";
-
-  // Apply keeps the focus on Apply, which the user pressed with the keyboard.
-  window_->LoadCommand(twoPath);
-  ClickRow(LstApply(), 1);
-  ClickRow(LstImprove(), 1);
-  Button("cmdApply")->setFocus();
-  PressKey(Qt::Key_Space);
-  EXPECT_EQ(Selected(LstApply()), "") << "Apply ran";
-  EXPECT_EQ(FocusName(), QStringLiteral("cmdApply"));
-}
 
 }  // namespace
 }  // namespace tilewright::testing

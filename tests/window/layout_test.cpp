@@ -13,6 +13,8 @@
 #include <cmath>
 #include <memory>
 
+#include "support/save_builder.h"
+#include "support/temp_dir.h"
 #include "window/frm_main.h"
 #include "window/map_tab_strip.h"
 
@@ -39,14 +41,21 @@ class LayoutTest : public ::testing::Test {
  protected:
   ~LayoutTest() override { QApplication::setFont(saved_); }
 
-  void Build(int pixelSize) {
+  // With `maps`, a file of that many maps is loaded as the window opens.
+  void Build(int pixelSize, std::int16_t maps = 0) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     QApplication::setFont(font);
     window_ = std::make_unique<FrmMain>();
+    if (maps > 0) {
+      const auto path = dir_ / ("maps" + std::to_string(maps) + ".sav");
+      WriteBytes(path, BuildSave({.Version = 49, .ExtraMaps = static_cast<std::int16_t>(maps - 1)}).Bytes);
+      window_->LoadWhenShown(path);
+    }
     // Shown, so that every control has laid out its parts, such as a list's scroll bar.
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QApplication::processEvents();
   }
   template <class Control>
   Control* Find(const char* name) const {
@@ -55,6 +64,7 @@ class LayoutTest : public ::testing::Test {
     return control;
   }
 
+  TempDir dir_;
   QFont saved_ = QApplication::font();
   std::unique_ptr<FrmMain> window_;
 };
@@ -70,7 +80,7 @@ TEST_F(LayoutTest, UnderASmallFontEveryControlStandsAtItsDesignPixels) {
   // The strip, 4695 twips wide, shared out less 50 twips a tab: 2298, 1515 and 1124 twips.
   const std::pair<std::int16_t, int> tabs[] = {{2, 153}, {3, 101}, {4, 75}};
   for (const auto& [maps, pixels] : tabs) {
-    window_->UpdateSettings(QStringLiteral("a.sav"), maps);
+    Build(10, maps);
     const auto* strip = Find<MapTabStrip>("tabMaps");
     for (int i = 0; i < maps; ++i) EXPECT_EQ(strip->tabRect(i).width(), pixels) << maps << " maps, tab " << i;
   }
@@ -94,8 +104,7 @@ TEST_F(LayoutTest, UnderALargeFontTheWholeDesignGrowsAlike) {
 TEST_F(LayoutTest, EveryTextFitsItsControlUnderAnyFont) {
   for (const int pixelSize : {10, 12, 15, 20, 28}) {
     SCOPED_TRACE(pixelSize);
-    Build(pixelSize);
-    window_->UpdateSettings(QStringLiteral("a.sav"), 4);
+    Build(pixelSize, 4);
     const QFontMetrics metrics = window_->fontMetrics();
     for (const QPushButton* button : window_->findChildren<QPushButton*>()) {
       EXPECT_LE(metrics.horizontalAdvance(button->text()), button->width()) << button->objectName().toStdString();

@@ -21,7 +21,11 @@ TEST(CommandLineTest, AnswersHelpVersionAndMistakesAtOnce) {
       // Nothing the user typed reaches the terminal as a control character.
       {{"-\x1b[31m\n"}, 2, "tilewright: unknown option '-'$'\\033''[31m'$'\\n' (see tilewright --help)"},
       {{"a.sav", "b.sav"}, 2, "tilewright: opens one file at a time, but was given 2 (see tilewright --help)"},
-      {{""}, 2, "tilewright: the file name is empty (see tilewright --help)"},
+      {{""}, 2, "tilewright: a FILE name is empty (see tilewright --help)"},
+      {{"--version=2"}, 2, "tilewright: '--version' takes no value (see tilewright --help)"},
+      // The help, asked for anywhere, tells what a mistake would.
+      {{"--frobnicate", "--help"}, 0, "Usage: tilewright [FILE]\n"},
+      {{"", "-h"}, 0, "Usage: tilewright [FILE]\n"},
   };
   for (const Case& c : cases) {
     const CommandLine line = ParseCommandLine(c.Arguments, "9.8.7");

@@ -22,7 +22,11 @@ class BusyProbeOpener final : public FileOpener {
 }  // namespace
 
 ModelTest::ModelTest() {
-  model_ = std::make_unique<WindowModel>(view_, std::make_shared<BusyProbeOpener>(view_, busyWhileOpening_, faults_));
+  ModelServices services;
+  services.Files = std::make_shared<BusyProbeOpener>(view_, busyWhileOpening_, faults_);
+  services.RecentFiles = recentStore_;
+  services.Version = "1.2.3";
+  model_ = std::make_unique<WindowModel>(view_, mapView_, std::move(services));
   model_->Start();
 }
 
@@ -32,8 +36,8 @@ void ModelTest::Choose(int index) {
   model_->OnAddRemoveChanged(index);
 }
 
-void ModelTest::Select(Control list, const std::vector<int>& rows) {
-  if (!view_.IsEnabled(list)) return;
+void ModelTest::Select(ListControl list, const std::vector<int>& rows) {
+  if (!view_.IsEnabled(ControlOf(list))) return;
   view_.SetSelectedRows(list, rows);
   model_->OnListSelectionChanged(list, rows);
 }
@@ -44,20 +48,22 @@ void ModelTest::SelectTab(int mapNumber) {
 }
 
 void ModelTest::Click(Control button) {
-  if (!view_.IsEnabled(button)) return;
-  switch (button) {
-    case Control::cmdBrowse: return model_->OnBrowseClicked();
-    case Control::cmdApply: return model_->OnApplyClicked();
-    case Control::cmdOK: return model_->OnOkClicked();
-    case Control::cmdCancel: return model_->OnCancel();
-    case Control::cmdHelp: return model_->OnHelpClicked();
-    default: FAIL() << "not a button";
-  }
+  if (view_.IsEnabled(button)) model_->OnClicked(button);
 }
 
 void ModelTest::Browse(const std::filesystem::path& file) {
   view_.DialogAnswers.push_back({file, 1, file.parent_path()});
   Click(Control::cmdBrowse);
+}
+
+void ModelTest::Deactivate() {
+  model_->OnDeactivated();
+  view_.Active = false;
+}
+
+void ModelTest::Activate() {
+  view_.Active = true;
+  model_->OnActivated();
 }
 
 std::string ModelTest::NameInMessages(const std::filesystem::path& path) {

@@ -15,6 +15,18 @@
 
 namespace tilewright::testing {
 
+// Files loaded last, kept in memory as a platform's settings would keep them.
+class MemoryRecentStore final : public RecentFilesStore {
+ public:
+  std::vector<std::filesystem::path> Load() override { return Files; }
+  void Save(const std::vector<std::filesystem::path>& files) override {
+    Files = files;
+    ++Saves;
+  }
+  std::vector<std::filesystem::path> Files;
+  int Saves = 0;
+};
+
 // A window model shown on a RecordingView, its files opened through a fault plan, and the
 // user's actions as a face hands them on: only to controls that are enabled and shown, and
 // with the control showing the user's choice first.
@@ -23,11 +35,14 @@ class ModelTest : public ::testing::Test {
   ModelTest();
 
   void Choose(int index);
-  void Select(Control list, const std::vector<int>& rows);
+  void Select(ListControl list, const std::vector<int>& rows);
   void SelectTab(int mapNumber);
   void Click(Control button);
   // Browse..., answered with this file.
   void Browse(const std::filesystem::path& file);
+  // Another window takes the keyboard, and the user comes back.
+  void Deactivate();
+  void Activate();
 
   std::filesystem::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes);
 
@@ -42,7 +57,9 @@ class ModelTest : public ::testing::Test {
 
   TempDir dir_;
   RecordingView view_;
+  RecordingMapView mapView_;
   std::shared_ptr<FaultPlan> faults_ = std::make_shared<FaultPlan>();
+  std::shared_ptr<MemoryRecentStore> recentStore_ = std::make_shared<MemoryRecentStore>();
   std::vector<bool> busyWhileOpening_;
   std::unique_ptr<WindowModel> model_;
 };

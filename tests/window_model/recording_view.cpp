@@ -2,12 +2,12 @@
 
 namespace tilewright::testing {
 
-void RecordingView::SetRows(Control list, const std::vector<std::string>& rows) {
+void RecordingView::SetRows(ListControl list, const std::vector<std::string>& rows) {
   Rows[list] = rows;
   SelectedRows[list].assign(rows.size(), false);
 }
 
-void RecordingView::SetSelectedRows(Control list, const std::vector<int>& rows) {
+void RecordingView::SetSelectedRows(ListControl list, const std::vector<int>& rows) {
   std::vector<bool>& selected = SelectedRows[list];
   selected.assign(Rows[list].size(), false);
   for (const int row : rows) {
@@ -43,12 +43,12 @@ bool RecordingView::IsEnabled(Control control) const {
   return found == Enabled.end() || found->second;  // controls start enabled
 }
 
-std::vector<std::string> RecordingView::RowsOf(Control list) const {
+std::vector<std::string> RecordingView::RowsOf(ListControl list) const {
   const auto found = Rows.find(list);
   return found == Rows.end() ? std::vector<std::string>() : found->second;
 }
 
-std::string RecordingView::Selected(Control list) const {
+std::string RecordingView::Selected(ListControl list) const {
   std::string text;
   const auto found = SelectedRows.find(list);
   if (found == SelectedRows.end()) return text;

@@ -22,8 +22,8 @@ TEST_P(ReplacedFileTest, ApplyWritesNothingAnywhereAndSaysWhy) {
   WriteBytes(Path(), built_.Bytes);
   Browse(Path());
   ASSERT_TRUE(FileHeld());
-  Select(Control::lstApply, {4});
-  Select(Control::lstImprove, {0});  // Road on Desert: tile 0 of the map
+  Select(ListControl::lstApply, {4});
+  Select(ListControl::lstImprove, {0});  // Road on Desert: tile 0 of the map
   Bytes newer = built_.Bytes;
   newer[100] ^= 0xFF;
   const NameTaken taken = GetParam().Act(Path(), newer);

@@ -131,16 +131,16 @@ TEST_F(LayoutTest, EveryTextFitsItsControlAtEitherDpi) {
                                   Control::lblToFrom, Control::cmdOK, Control::cmdCancel, Control::cmdApply,
                                   Control::cmdHelp, Control::cboAddRemove}) {
       const RECT rect = Placed(control);
-      const SIZE text = textSize(Child(control), Text(control));
+      const SIZE text = textSize(Child(control), WideText(control));
       EXPECT_LE(text.cx, rect.right - rect.left) << ControlName(control);
       EXPECT_LE(text.cy, rect.bottom - rect.top) << ControlName(control);
     }
-    for (const Control list : {Control::lstApply, Control::lstImprove}) {
+    for (const ListControl list : {ListControl::lstApply, ListControl::lstImprove}) {
       RECT client{};
-      ::GetClientRect(Child(list), &client);
-      const auto rowHeight = ::SendMessageW(Child(list), LB_GETITEMHEIGHT, 0, 0);
-      for (const std::wstring& row : Rows(list)) {
-        const SIZE text = textSize(Child(list), row);
+      ::GetClientRect(Child(ControlOf(list)), &client);
+      const auto rowHeight = ::SendMessageW(Child(ControlOf(list)), LB_GETITEMHEIGHT, 0, 0);
+      for (const std::wstring& row : WideRows(list)) {
+        const SIZE text = textSize(Child(ControlOf(list)), row);
         EXPECT_LT(text.cx, client.right) << "beside the scroll bar";
         EXPECT_LE(text.cy, rowHeight);
       }
@@ -148,7 +148,7 @@ TEST_F(LayoutTest, EveryTextFitsItsControlAtEitherDpi) {
     for (int map = 0; map < 4; ++map) {
       RECT item{};
       ::SendMessageW(Child(Control::tabMaps), TCM_GETITEMRECT, static_cast<WPARAM>(map), reinterpret_cast<LPARAM>(&item));
-      const SIZE text = textSize(Child(Control::tabMaps), Tabs()[static_cast<std::size_t>(map)]);
+      const SIZE text = textSize(Child(Control::tabMaps), WideTabs()[static_cast<std::size_t>(map)]);
       EXPECT_LT(text.cx, item.right - item.left);
       EXPECT_LE(text.cy, item.bottom - item.top);
     }

@@ -1,5 +1,7 @@
-// The window's states as the user sees them: at the start, with a file of one map or several,
-// and with none again.
+// The colours of the fields as the user sees them in each state of the window: their
+// backgrounds, and the grey of a disabled field's text.
+#include <map>
+
 #include "window_win32/window_fixture.h"
 
 namespace tilewright::testing {
@@ -7,100 +9,65 @@ namespace {
 
 using WindowStatesTest = WindowTest;
 
-const std::vector<std::wstring> kApplyRows = {L"Unit Present", L"City Present", L"Irrigation", L"Mining",
-                                              L"Road",         L"Railroad",     L"Fortress",   L"Pollution",
-                                              L"Farmland",     L"Airbase"};
-const std::vector<std::wstring> kTerrainRows = {L"Desert", L"Plains", L"Grassland", L"Forest",  L"Hills", L"Mountains",
-                                                L"Tundra", L"Glacier", L"Swamp",    L"Jungle", L"Ocean"};
-
-std::vector<std::wstring> Joined(std::vector<std::wstring> first, const std::vector<std::wstring>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
+// The colour of the text drawn in a control's text area (a drop-down list's selection field):
+// the pixel that differs most from the commonest colour there, which is the background.
+COLORREF TextColour(HWND control) {
+  ::UpdateWindow(control);
+  RECT area{};
+  ::GetClientRect(control, &area);
+  COMBOBOXINFO combo{};
+  combo.cbSize = sizeof(combo);
+  if (::GetComboBoxInfo(control, &combo)) area = combo.rcItem;
+  const HDC dc = ::GetDC(control);
+  std::map<COLORREF, int> counts;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) ++counts[::GetPixel(dc, x, y)];
+  }
+  ::ReleaseDC(control, dc);
+  COLORREF background = 0;
+  int most = 0;
+  for (const auto& [colour, count] : counts) {
+    if (count > most) {
+      most = count;
+      background = colour;
+    }
+  }
+  const auto distance = [background](COLORREF pixel) {
+    return std::abs(GetRValue(pixel) - GetRValue(background)) + std::abs(GetGValue(pixel) - GetGValue(background)) +
+           std::abs(GetBValue(pixel) - GetBValue(background));
+  };
+  COLORREF text = background;
+  for (const auto& [colour, count] : counts) {
+    if (distance(colour) > distance(text)) text = colour;
+  }
+  return text;
 }
 
-TEST_F(WindowStatesTest, StartsWithNoFile) {
-  wchar_t title[64] = {};
-  ::GetWindowTextW(Window(), title, 64);
-  EXPECT_EQ(std::wstring(title), L"Tilewright");
-  const std::pair<Control, const wchar_t*> captions[] = {
-      {Control::lblFile, L"Civilization II savegame:"}, {Control::cmdBrowse, L"Browse..."},
-      {Control::fraImprove, L"Edit tile improvements"}, {Control::lblApply, L"..."},
-      {Control::lblToFrom, L"to all ..."},               {Control::cmdOK, L"OK"},
-      {Control::cmdCancel, L"Cancel"},                   {Control::cmdApply, L"Apply"},
-      {Control::cmdHelp, L"Help"},                       {Control::txtFile, L""},
-      {Control::cboAddRemove, L"Add"},
-  };
-  for (const auto& [control, caption] : captions) EXPECT_EQ(Text(control), caption) << ControlName(control);
-
-  EXPECT_FALSE(Visible(Control::tabMaps));
-  EXPECT_TRUE(Rows(Control::lstApply).empty());
-  EXPECT_TRUE(Rows(Control::lstImprove).empty());
-  for (const Control control : {Control::cboAddRemove, Control::lstApply, Control::lstImprove, Control::cmdOK,
-                                Control::cmdApply}) {
-    EXPECT_FALSE(Enabled(control)) << ControlName(control);
-  }
-  for (const Control control : {Control::txtFile, Control::cmdBrowse, Control::cmdCancel, Control::cmdHelp}) {
-    EXPECT_TRUE(Enabled(control)) << ControlName(control);
-  }
-  EXPECT_EQ(Focus(), Control::cmdCancel);
+TEST_F(WindowStatesTest, FieldsArePaintedInTheColourOfTheirState) {
+  ASSERT_NE(::GetSysColor(COLOR_BTNFACE), ::GetSysColor(COLOR_WINDOW));
   // The path box cannot be typed into.
   EXPECT_TRUE(::GetWindowLongPtrW(Child(Control::txtFile), GWL_STYLE) & ES_READONLY);
-  ASSERT_NE(::GetSysColor(COLOR_BTNFACE), ::GetSysColor(COLOR_WINDOW));
   for (const Control field : {Control::txtFile, Control::lstApply, Control::lstImprove}) {
     EXPECT_EQ(Background(field), ::GetSysColor(COLOR_BTNFACE)) << ControlName(field);
   }
+
+  Browse(WriteSave("two.sav", {.Version = 49, .ExtraMaps = 1}));
+  for (const Control field : {Control::lstApply, Control::lstImprove}) {
+    EXPECT_EQ(Background(field), ::GetSysColor(COLOR_WINDOW)) << ControlName(field);
+  }
+  EXPECT_EQ(Background(Control::txtFile), ::GetSysColor(COLOR_BTNFACE)) << "the path box keeps the button face";
+
+  Load(dir_ / "missing.sav");
+  EXPECT_EQ(Background(Control::lstApply), ::GetSysColor(COLOR_BTNFACE));
 }
 
-TEST_F(WindowStatesTest, ShowsAFileOfAnyNumberOfMapsAndThenNone) {
-  struct Case {
-    std::int16_t Version;
-    std::int16_t ExtraMaps;
-    std::vector<std::wstring> Tabs;
-  };
-  const Case cases[] = {
-      {39, 0, {}},
-      {49, 1, {L"Map 1", L"Map 2"}},
-      {50, 3, {L"Map 1", L"Map 2", L"Map 3", L"Map 4"}},
-      {49, 2, {L"Map 1", L"Map 2", L"Map 3"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Tabs.size());
-    const auto path = WriteSave("maps" + std::to_string(c.Tabs.size()) + ".sav", {.Version = c.Version, .ExtraMaps = c.ExtraMaps});
-    Browse(path);
-    EXPECT_EQ(Text(Control::txtFile), path.wstring());
-    for (const Control control : {Control::cboAddRemove, Control::lstApply, Control::lstImprove, Control::cmdOK,
-                                  Control::cmdApply}) {
-      EXPECT_TRUE(Enabled(control)) << ControlName(control);
-    }
-    for (const Control field : {Control::lstApply, Control::lstImprove}) {
-      EXPECT_EQ(Background(field), ::GetSysColor(COLOR_WINDOW)) << ControlName(field);
-    }
-    EXPECT_EQ(Background(Control::txtFile), ::GetSysColor(COLOR_BTNFACE)) << "the path box keeps the button face";
-    const std::vector<std::wstring> applyRows =
-        c.Tabs.empty() ? kApplyRows : Joined(kApplyRows, {L"Transporter"});
-    EXPECT_EQ(Rows(Control::lstApply), applyRows);
-    EXPECT_EQ(Rows(Control::lstImprove), Joined(kTerrainRows, applyRows));
-    EXPECT_EQ(Tabs(), c.Tabs);
-    if (!c.Tabs.empty()) {
-      EXPECT_EQ(SelectedTab(), 1);
-    }
-    EXPECT_EQ(Selected(Control::lstApply), "");
-    EXPECT_EQ(Selected(Control::lstImprove), "");
-  }
-  EXPECT_TRUE(dialogs_.size() == 4 && !dialogs_[0].Caption.empty()) << "one dialog per Browse...";
-
-  // A file that is no save: the window goes back to no file.
-  WriteBytes(dir_ / "notes.txt", {'h', 'i'});
-  Browse(dir_ / "notes.txt");
-  EXPECT_EQ(Text(Control::txtFile), L"");
-  EXPECT_TRUE(Rows(Control::lstApply).empty());
-  EXPECT_TRUE(Rows(Control::lstImprove).empty());
-  EXPECT_TRUE(Tabs().empty());
-  for (const Control control : {Control::cboAddRemove, Control::lstApply, Control::lstImprove, Control::cmdOK,
-                                Control::cmdApply}) {
-    EXPECT_FALSE(Enabled(control)) << ControlName(control);
-  }
-  EXPECT_EQ(Background(Control::lstApply), ::GetSysColor(COLOR_BTNFACE));
+TEST_F(WindowStatesTest, ADisabledFieldsTextIsTheSystemsGrey) {
+  ASSERT_NE(::GetSysColor(COLOR_GRAYTEXT), ::GetSysColor(COLOR_WINDOWTEXT));
+  // No file: the drop-down list shows "Add", disabled.
+  EXPECT_EQ(TextColour(Child(Control::cboAddRemove)), ::GetSysColor(COLOR_GRAYTEXT));
+  Browse(WriteSave("one.sav", {.Version = 39}));
+  EXPECT_EQ(TextColour(Child(Control::cboAddRemove)), ::GetSysColor(COLOR_WINDOWTEXT));
+  EXPECT_EQ(TextColour(Child(Control::txtFile)), ::GetSysColor(COLOR_WINDOWTEXT));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
-#include "window_win32/window_fixture.h"
+#include "window_win32/win32_face.h"
 
 #include <commdlg.h>
 #include <dlgs.h>
+// After windows.h, from the header: the shell's description of dropped files.
+#include <shlobj.h>
 
+#include <cstring>
 #include <ostream>
 
+#include "window_model/control_table.h"
 #include "window_win32/message_loop.h"
+#include "window_win32/wide_text.h"
 
 void PrintTo(const RECT& rect, std::ostream* out) {
   *out << "{" << rect.left << ", " << rect.top << ", " << (rect.right - rect.left) << " x " << (rect.bottom - rect.top)
@@ -15,7 +20,7 @@ void PrintTo(const RECT& rect, std::ostream* out) {
 namespace tilewright::testing {
 namespace {
 
-WindowTest* current = nullptr;
+Win32Face* current = nullptr;
 
 bool BusyCursorShown() { return ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT); }
 
@@ -87,20 +92,22 @@ HWND FileNameField(HWND dialog) {
 
 }  // namespace
 
-WindowTest::WindowTest() {
+Win32Face::Win32Face(std::shared_ptr<FaultPlan> faults, std::optional<std::filesystem::path> file)
+    : faults_(std::move(faults)) {
   // A message left from a window of an earlier test in this thread must not end this one.
   MSG left{};
   while (::PeekMessageW(&left, nullptr, 0, 0, PM_REMOVE)) {
   }
   current = this;
-  timer_ = ::SetTimer(nullptr, 0, 20, &WindowTest::OnTimer);
+  timer_ = ::SetTimer(nullptr, 0, 20, &Win32Face::OnTimer);
   window_ = std::make_unique<win32::FrmMain>(std::make_shared<CursorProbeOpener>(busyWhileOpening_, faults_));
+  if (file) window_->LoadWhenShown(*file);
   window_->Show(SW_SHOWNORMAL);
   ::SetForegroundWindow(Window());
   HandleMessages();
 }
 
-WindowTest::~WindowTest() {
+Win32Face::~Win32Face() {
   EXPECT_FALSE(BusyCursorShown()) << "no test may leave the busy cursor behind";
   window_.reset();
   ::KillTimer(nullptr, timer_);
@@ -110,14 +117,14 @@ WindowTest::~WindowTest() {
   }
 }
 
-void CALLBACK WindowTest::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+void CALLBACK Win32Face::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (current == nullptr) return;
   if (const HWND dialog = ActiveDialog()) current->AnswerDialog(dialog);
 }
 
 // Reads the dialog as the user sees it, then answers it: the actions are posted, as clicks are,
 // so the dialog carries them out in its own loop.
-void WindowTest::AnswerDialog(HWND dialog) {
+void Win32Face::AnswerDialog(HWND dialog) {
   ShownDialog shown;
   shown.Caption = WindowText(dialog);
   shown.BusyCursor = BusyCursorShown();
@@ -130,7 +137,7 @@ void WindowTest::AnswerDialog(HWND dialog) {
     dialogs_.push_back(shown);
     std::optional<std::filesystem::path> typed;
     if (!fileAnswers_.empty()) {
-      typed = fileAnswers_.front().TypedName;
+      typed = fileAnswers_.front();
       fileAnswers_.pop_front();
     } else {
       ADD_FAILURE() << "an open-file dialog that the test did not expect";
@@ -156,9 +163,14 @@ void WindowTest::AnswerDialog(HWND dialog) {
   ::PostMessageW(ok != nullptr ? ok : dialog, ok != nullptr ? BM_CLICK : WM_CLOSE, 0, 0);
 }
 
-std::wstring WindowTest::Text(Control control) const { return WindowText(Child(control)); }
+std::wstring Win32Face::WideText(Control control) const { return WindowText(Child(control)); }
 
-std::vector<std::wstring> WindowTest::Rows(Control list) const {
+std::string Win32Face::Text(Control control) const { return win32::Utf8(WideText(control)); }
+
+std::string Win32Face::Title() const { return win32::Utf8(WindowText(Window())); }
+
+std::vector<std::wstring> Win32Face::WideRows(ListControl control) const {
+  const Control list = ControlOf(control);
   std::vector<std::wstring> rows;
   const auto count = ::SendMessageW(Child(list), LB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
@@ -171,7 +183,14 @@ std::vector<std::wstring> WindowTest::Rows(Control list) const {
   return rows;
 }
 
-std::string WindowTest::Selected(Control list) const {
+std::vector<std::string> Win32Face::Rows(ListControl list) const {
+  std::vector<std::string> rows;
+  for (const std::wstring& row : WideRows(list)) rows.push_back(win32::Utf8(row));
+  return rows;
+}
+
+std::string Win32Face::Selected(ListControl control) const {
+  const Control list = ControlOf(control);
   std::string text;
   const auto count = ::SendMessageW(Child(list), LB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
@@ -182,7 +201,13 @@ std::string WindowTest::Selected(Control list) const {
   return text;
 }
 
-std::vector<std::wstring> WindowTest::Tabs() const {
+std::vector<std::string> Win32Face::Tabs() const {
+  std::vector<std::string> tabs;
+  for (const std::wstring& tab : WideTabs()) tabs.push_back(win32::Utf8(tab));
+  return tabs;
+}
+
+std::vector<std::wstring> Win32Face::WideTabs() const {
   std::vector<std::wstring> tabs;
   if (!Visible(Control::tabMaps)) return tabs;
   const auto count = ::SendMessageW(Child(Control::tabMaps), TCM_GETITEMCOUNT, 0, 0);
@@ -198,11 +223,11 @@ std::vector<std::wstring> WindowTest::Tabs() const {
   return tabs;
 }
 
-int WindowTest::SelectedTab() const {
+int Win32Face::SelectedTab() const {
   return static_cast<int>(::SendMessageW(Child(Control::tabMaps), TCM_GETCURSEL, 0, 0)) + 1;
 }
 
-std::wstring WindowTest::Tooltip(Control button) const {
+std::wstring Win32Face::Tooltip(Control button) const {
   HWND tooltip = nullptr;
   ::EnumThreadWindows(
       ::GetCurrentThreadId(),
@@ -223,22 +248,45 @@ std::wstring WindowTest::Tooltip(Control button) const {
   return text;
 }
 
-std::optional<Control> WindowTest::Focus() const {
+std::string Win32Face::ApplyPreview() const { return win32::Utf8(Tooltip(Control::cmdApply)); }
+
+std::optional<Control> Win32Face::Focus() const {
   const HWND focus = ::GetFocus();
-  for (const Control control : kFocusOrder) {
-    if (Child(control) == focus) return control;
+  for (const ControlRow& row : ControlRows()) {
+    if (focus != nullptr && Child(row.Id) == focus) return row.Id;
   }
   return std::nullopt;
 }
 
-RECT WindowTest::Placed(Control control) const {
+// The last character of the path lies inside the box: it has scrolled to show the file's name.
+bool Win32Face::PathBoxShowsItsEnd() const {
+  const HWND box = Child(Control::txtFile);
+  const auto length = ::GetWindowTextLengthW(box);
+  if (length == 0) return true;
+  const LRESULT at = ::SendMessageW(box, EM_POSFROMCHAR, static_cast<WPARAM>(length - 1), 0);
+  const auto x = static_cast<short>(LOWORD(at));
+  RECT client{};
+  ::GetClientRect(box, &client);
+  return x >= 0 && x < client.right;
+}
+
+std::vector<MessageSeen> Win32Face::Messages() const {
+  std::vector<MessageSeen> messages;
+  for (const ShownDialog& dialog : dialogs_) {
+    if (dialog.FileDialog) continue;
+    messages.push_back({dialog.Icon == ::LoadIconW(nullptr, IDI_WARNING), win32::Utf8(dialog.Text), dialog.BusyCursor});
+  }
+  return messages;
+}
+
+RECT Win32Face::Placed(Control control) const {
   RECT rect{};
   ::GetWindowRect(Child(control), &rect);
   ::MapWindowPoints(HWND_DESKTOP, Window(), reinterpret_cast<POINT*>(&rect), 2);
   return rect;
 }
 
-COLORREF WindowTest::Background(Control control) const {
+COLORREF Win32Face::Background(Control control) const {
   ::UpdateWindow(Window());
   ::UpdateWindow(Child(control));
   RECT client{};
@@ -250,16 +298,18 @@ COLORREF WindowTest::Background(Control control) const {
   return colour;
 }
 
-void WindowTest::Click(Control button) {
+void Win32Face::Click(Control button) {
   // A disabled button takes no click.
   if (!Enabled(button) || !Visible(button)) return;
   ::SendMessageW(Child(button), BM_CLICK, 0, 0);
   HandleMessages();
 }
 
-void WindowTest::ClickRow(Control list, int row, WPARAM keys) {
-  const HWND box = Child(list);
-  ASSERT_TRUE(::IsWindowEnabled(box)) << "a disabled list takes no click";
+void Win32Face::ClickRow(ListControl list, int row, RowClick how) {
+  const HWND box = Child(ControlOf(list));
+  // A disabled list takes no click; an empty one takes it on no row.
+  if (!::IsWindowEnabled(box) || ::SendMessageW(box, LB_GETCOUNT, 0, 0) <= row) return;
+  const WPARAM keys = how == RowClick::Shift ? MK_SHIFT : how == RowClick::Ctrl ? MK_CONTROL : 0;
   // Scrolled into view first, as the user would.
   if (::SendMessageW(box, LB_GETTOPINDEX, 0, 0) > row) ::SendMessageW(box, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0);
   RECT item{};
@@ -276,7 +326,7 @@ void WindowTest::ClickRow(Control list, int row, WPARAM keys) {
   HandleMessages();
 }
 
-void WindowTest::ClickTab(int mapNumber) {
+void Win32Face::ClickTab(int mapNumber) {
   const HWND strip = Child(Control::tabMaps);
   ASSERT_TRUE(::IsWindowVisible(strip)) << "no tabs to click";
   RECT item{};
@@ -287,7 +337,7 @@ void WindowTest::ClickTab(int mapNumber) {
   HandleMessages();
 }
 
-void WindowTest::ChooseInCombo(int index) {
+void Win32Face::ChooseInCombo(int index) {
   const HWND combo = Child(Control::cboAddRemove);
   if (!::IsWindowEnabled(combo)) return;
   ::SetFocus(combo);
@@ -296,7 +346,7 @@ void WindowTest::ChooseInCombo(int index) {
   for (int press = 0; press < 2 && ::SendMessageW(combo, CB_GETCURSEL, 0, 0) > index; ++press) PressKey(VK_UP);
 }
 
-void WindowTest::PressKey(UINT key, bool shift) {
+void Win32Face::PressKey(UINT key, bool shift) {
   BYTE keys[256] = {};
   ::GetKeyboardState(keys);
   const BYTE shiftBefore = keys[VK_SHIFT];
@@ -311,25 +361,74 @@ void WindowTest::PressKey(UINT key, bool shift) {
   ::SetKeyboardState(keys);
 }
 
-void WindowTest::Browse(const std::filesystem::path& file) {
-  fileAnswers_.push_back({file});
-  Click(Control::cmdBrowse);
-}
-
-void WindowTest::Load(const std::filesystem::path& file) {
-  window_->LoadCommand(file);
+void Win32Face::FocusOn(Control control) {
+  ::SetFocus(Child(control));
   HandleMessages();
 }
 
-void WindowTest::HandleMessages() {
+void Win32Face::PressKey(Key key) {
+  switch (key) {
+    case Key::Tab: return PressKey(VK_TAB);
+    case Key::ShiftTab: return PressKey(VK_TAB, true);
+    case Key::Escape: return PressKey(VK_ESCAPE);
+    case Key::Return: return PressKey(VK_RETURN);
+    case Key::Space: return PressKey(VK_SPACE);
+    case Key::Down: return PressKey(VK_DOWN);
+    case Key::Right: return PressKey(VK_RIGHT);
+  }
+}
+
+// The shell hands the window the dropped files.
+void Win32Face::Drop(const std::vector<std::filesystem::path>& files) {
+  std::wstring names;
+  for (const auto& file : files) names += file.wstring() + L'\0';
+  names += L'\0';
+  const SIZE_T size = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
+  const HGLOBAL memory = ::GlobalAlloc(GHND, size);
+  auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
+  ::GlobalUnlock(memory);
+  // The window releases the drop.
+  ::PostMessageW(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+  HandleMessages();
+}
+
+// The close box: the system menu's Close, as a click on the box sends it.
+void Win32Face::CloseBox() {
+  ::SendMessageW(Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  HandleMessages();
+}
+
+void Win32Face::HandleMessages() {
   if (window_ == nullptr) return;
   if (!win32::HandleWaitingMessages(*window_)) quit_ = true;
 }
 
-std::filesystem::path WindowTest::WriteSave(const std::string& name, const SaveShape& shape) {
-  const auto path = dir_ / name;
-  WriteBytes(path, BuildSave(shape).Bytes);
-  return path;
+std::unique_ptr<FaceDriver> StartFace(std::shared_ptr<FaultPlan> faults, std::optional<std::filesystem::path> file) {
+  return std::make_unique<Win32Face>(std::move(faults), std::move(file));
 }
+
+
+// The menu bar and the map window: not drawn by this face yet.
+void Win32Face::PressKeys(std::string_view) { ADD_FAILURE() << "no menus yet"; }
+void Win32Face::SizeMapView(int, int) { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::PointAtMap(PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::PointAwayFromMap() { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::WheelOnMap(int, PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::PressKeysInMapWindow(std::string_view) { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::CloseMapWindow() { ADD_FAILURE() << "no map window yet"; }
+std::string Win32Face::MenuCaption(MenuCommand) const { return {}; }
+bool Win32Face::MenuEnabled(MenuCommand) const { return false; }
+bool Win32Face::MenuChecked(MenuCommand) const { return false; }
+std::vector<std::string> Win32Face::RecentFiles() const { return {}; }
+bool Win32Face::DesignAreaKeepsItsSize() const { return false; }
+bool Win32Face::MapWindowShown() const { return false; }
+std::string Win32Face::MapWindowTitle() const { return {}; }
+std::string Win32Face::MapStatus() const { return {}; }
+std::string Win32Face::MapNotice() const { return {}; }
+PixelSize Win32Face::MapPictureSize() const { return {}; }
+picture::Rgb Win32Face::MapPixel(PixelPoint) const { return {}; }
 
 }  // namespace tilewright::testing

@@ -1,24 +1,22 @@
-// The same request, clicked in the window and given to tilewright-cli edit, on two copies of one
+// The same request, made in the window and given to tilewright-cli edit, on two copies of one
 // file: both must leave the same bytes on disk.
 #include <sstream>
 
 #include "cli/run_cli.h"
-#include "window/window_fixture.h"
+#include "window_model/model_fixture.h"
 
 namespace tilewright::testing {
 namespace {
 
-class CliAgreesWithWindowTest : public WindowTest {
+class CliAgreesWithWindowTest : public ModelTest {
  protected:
   void SetUp() override {
     const SaveShape shape{.Version = 49, .Count = 4, .TileCount = 600, .ExtraMaps = 2, .Seed = 33};
     original_ = BuildSave(shape).Bytes;
-    byWindow_ = WriteSave("by window.sav", shape);
-    byCli_ = WriteSave("by cli.sav", shape);
-    log_->NextChoices.push_back(QString::fromStdString(byWindow_.string()));
-    Click("cmdBrowse");
+    byWindow_ = Write("by window.sav", original_);
+    byCli_ = Write("by cli.sav", original_);
+    Browse(byWindow_);
     ASSERT_TRUE(FileHeld());
-    ShowWindow();
   }
 
   void Edit(std::vector<std::string> request) {
@@ -35,30 +33,26 @@ class CliAgreesWithWindowTest : public WindowTest {
 
 TEST_F(CliAgreesWithWindowTest, TheSameRequestLeavesTheSameBytes) {
   // Map 2 alone: Remove Pollution and Road from Desert, Plains and tiles holding Farmland.
-  ClickTab(2);
-  ChooseInCombo(1);
-  ClickRow(LstApply(), 7);
-  ClickRow(LstApply(), 4, Qt::ControlModifier);
-  ClickRow(LstImprove(), 0);
-  ClickRow(LstImprove(), 1, Qt::ControlModifier);
-  ClickRow(LstImprove(), 19, Qt::ControlModifier);
-  Click("cmdApply");
+  SelectTab(2);
+  Choose(1);
+  Select(ListControl::lstApply, {4, 7});
+  Select(ListControl::lstImprove, {0, 1, 19});
+  Click(Control::cmdApply);
   Edit({"--remove", "pollution,road", "--on", "desert,plains,farmland", "--map", "2"});
   EXPECT_EQ(ReadBytes(byCli_), ReadBytes(byWindow_));
   ASSERT_NE(ReadBytes(byWindow_), original_) << "the request should change some tiles";
 
   // Every map: Add Transporter to Ocean and to tiles holding an Airbase.
-  ChooseInCombo(0);
+  Choose(0);
   for (int map = 1; map <= 3; ++map) {
-    ClickTab(map);
-    ClickRow(LstApply(), 10);
-    ClickRow(LstImprove(), 10);
-    ClickRow(LstImprove(), 20, Qt::ControlModifier);
+    SelectTab(map);
+    Select(ListControl::lstApply, {10});
+    Select(ListControl::lstImprove, {10, 20});
   }
-  Click("cmdApply");
+  Click(Control::cmdApply);
   Edit({"--add", "transporter", "--on", "ocean,airbase"});
   EXPECT_EQ(ReadBytes(byCli_), ReadBytes(byWindow_));
-  EXPECT_TRUE(log_->Messages.empty());
+  EXPECT_TRUE(view_.Messages.empty());
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editing/map_request.h"
+#include "picture/map_shape.h"
+#include "picture/tile_paints.h"
+#include "savefile/save_file.h"
+#include "window_model/design_layout.h"
+#include "window_model/map_window_view.h"
+
+namespace tilewright {
+
+// What the map window shows: one map of the file shown, with the tiles its request would change
+// marked, as Apply would change them now.
+struct MapWindowContent {
+  const SaveFile* Save = nullptr;  // null while no file is shown
+  std::size_t Map = 0;             // numbered from 0
+  MapRequest Request;              // the map's request, carried out with `Choice`
+  AddOrRemove Choice = AddOrRemove::Add;
+  std::string FileName;  // as messages name the file
+  std::size_t LoadNumber = 0;  // counts the loads, so that another file is told from the same one
+};
+
+// The map window: what it shows of the current map, which tile is under the pointer, the scale
+// and the part of the map in view. It draws only while it is shown; hidden, it notes that its
+// picture is out of date and draws it when shown again.
+class MapWindow {
+ public:
+  explicit MapWindow(MapWindowView& view);
+
+  bool IsShown() const { return shown_; }
+  void Show(bool shown);
+  // What the window shows has changed: another map, another request, another file, new tiles.
+  void Update(MapWindowContent content);
+
+  // The face's events: the size of the part that shows the picture; the pointer over the picture
+  // (nothing when it left it); the wheel or the + and - keys, by steps, around a point of the
+  // part shown; the part shown scrolled by the scroll bars; a drag by this many pixels.
+  void OnResized(PixelSize viewport);
+  void OnPointerAt(std::optional<PixelPoint> inPicture);
+  void OnZoom(int steps, PixelPoint around);
+  void OnScrolled(PixelPoint offset);
+  void OnDragged(int dx, int dy);
+
+  // Each tile is 2 x Scale() pixels wide and Scale() high.
+  int Scale() const;
+
+ private:
+  void Draw();
+  void Paint();
+  int FitScale() const;
+  PixelSize PictureSize(int scale) const;
+  PixelPoint Clamped(PixelPoint offset) const;
+
+  MapWindowView& view_;
+  bool shown_ = false;
+  bool legendShown_ = false;
+  bool outOfDate_ = true;
+  MapWindowContent content_;
+  std::optional<picture::MapShape> shape_;
+  std::vector<picture::Paint> paints_;
+  PixelSize viewport_{};
+  std::optional<int> zoomed_;  // a scale the user chose; otherwise the map fits the window
+  int drawnScale_ = 0;
+  PixelPoint offset_{};
+};
+
+}  // namespace tilewright

@@ -1,0 +1,281 @@
+#include "window/qt_face.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+
+#include "editing/index_list.h"
+#include "window_model/control_table.h"
+
+namespace tilewright::testing {
+namespace {
+
+bool BusyCursorShown() {
+  const QCursor* cursor = QApplication::overrideCursor();
+  return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+class ScriptedChooser final : public FileChooser {
+ public:
+  explicit ScriptedChooser(std::shared_ptr<WindowLog> log) : log_(std::move(log)) {}
+  OpenDialogAnswer ChooseFile(const OpenDialogRequest& request) override {
+    ++log_->ChooserShown;
+    OpenDialogAnswer answer{std::nullopt, request.FilterIndex, request.Folder};
+    if (log_->NextChoices.empty()) {
+      ADD_FAILURE() << "an open-file dialog that the test did not expect";
+      return answer;
+    }
+    answer.File = log_->NextChoices.front();
+    log_->NextChoices.pop_front();
+    return answer;
+  }
+
+ private:
+  std::shared_ptr<WindowLog> log_;
+};
+
+class RecordingSink final : public MessageSink {
+ public:
+  explicit RecordingSink(std::shared_ptr<WindowLog> log) : log_(std::move(log)) {}
+  void ShowWarning(const QString& text) override { log_->Messages.push_back({true, Utf8(text), BusyCursorShown()}); }
+  void ShowInformation(const QString& text) override {
+    log_->Messages.push_back({false, Utf8(text), BusyCursorShown()});
+  }
+
+ private:
+  std::shared_ptr<WindowLog> log_;
+};
+
+// Notes the cursor at the moment a file is opened, then opens it as the faulty opener does.
+class CursorProbeOpener final : public FileOpener {
+ public:
+  CursorProbeOpener(std::shared_ptr<WindowLog> log, std::shared_ptr<FaultPlan> faults)
+      : log_(std::move(log)), files_(std::move(faults)) {}
+  OpenResult Open(const std::filesystem::path& path, FileAccess access) override {
+    log_->BusyWhileOpening.push_back(BusyCursorShown());
+    return files_.Open(path, access);
+  }
+
+ private:
+  std::shared_ptr<WindowLog> log_;
+  FaultyOpener files_;
+};
+
+}  // namespace
+
+QtFace::QtFace(std::shared_ptr<FaultPlan> faults) : faults_(std::move(faults)) {
+  WindowSeams seams;
+  seams.Chooser = std::make_unique<ScriptedChooser>(log_);
+  seams.Messages = std::make_unique<RecordingSink>(log_);
+  seams.Files = std::make_shared<CursorProbeOpener>(log_, faults_);
+  window_ = std::make_unique<FrmMain>(std::move(seams));
+}
+
+QtFace::~QtFace() {
+  // No window may leave the busy cursor behind for the next.
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+}
+
+void QtFace::ShowWindow() {
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  QApplication::setActiveWindow(window_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  // What the window does once it is up waits in the event loop.
+  QApplication::processEvents();
+}
+
+QWidget* QtFace::Widget(Control control) const {
+  return Find<QWidget>(std::string(ControlName(control)).c_str());
+}
+
+void QtFace::ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
+  QListWidgetItem* item = list->item(row);
+  if (item == nullptr) return;  // an empty list takes the click on no row
+  list->scrollToItem(item);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
+}
+
+void QtFace::Click(const char* buttonName) { QTest::mouseClick(Button(buttonName), Qt::LeftButton); }
+
+void QtFace::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  const QWidget* popup = QApplication::activePopupWidget();
+  const QWidget* receiver = popup != nullptr ? popup : QApplication::activeWindow();
+  QWindow* target = receiver != nullptr ? receiver->windowHandle() : nullptr;
+  ASSERT_NE(target, nullptr) << "no window takes the keyboard";
+  QTest::keyClick(target, key, modifiers);
+}
+
+QString QtFace::FocusName() {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr ? focus->objectName() : QString();
+}
+
+std::string QtFace::Selected(const QListWidget* list) {
+  return BuildIndexList(list->count(), [list](int row) { return list->item(row)->isSelected(); });
+}
+
+void QtFace::Click(Control button) {
+  QTest::mouseClick(Widget(button), Qt::LeftButton);
+  // A dropped file and a file given at the start load from the event loop.
+  QApplication::processEvents();
+}
+
+void QtFace::ClickRow(ListControl list, int row, RowClick how) {
+  const Qt::KeyboardModifiers modifiers = how == RowClick::Shift  ? Qt::ShiftModifier
+                                          : how == RowClick::Ctrl ? Qt::ControlModifier
+                                                                  : Qt::NoModifier;
+  ClickRow(list == ListControl::lstApply ? LstApply() : LstImprove(), row, modifiers);
+}
+
+void QtFace::ClickTab(int mapNumber) {
+  MapTabStrip* tabs = TabMaps();
+  ASSERT_TRUE(tabs->isVisible()) << "no tabs to click";
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(mapNumber - 1).center());
+}
+
+void QtFace::ChooseInCombo(int index) {
+  QComboBox* combo = CboAddRemove();
+  if (!combo->isEnabled()) return;  // a disabled combo takes no keys
+  combo->setFocus();
+  // The keyboard changes a drop-down list's choice as a user does, without opening it.
+  for (int press = 0; press < combo->count() && combo->currentIndex() < index; ++press) {
+    QTest::keyClick(combo, Qt::Key_Down);
+  }
+  for (int press = 0; press < combo->count() && combo->currentIndex() > index; ++press) {
+    QTest::keyClick(combo, Qt::Key_Up);
+  }
+}
+
+void QtFace::FocusOn(Control control) { Widget(control)->setFocus(Qt::MouseFocusReason); }
+
+void QtFace::PressKey(Key key) {
+  switch (key) {
+    case Key::Tab: return PressKey(Qt::Key_Tab);
+    case Key::ShiftTab: return PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    case Key::Escape: return PressKey(Qt::Key_Escape);
+    case Key::Return: return PressKey(Qt::Key_Return);
+    case Key::Space: return PressKey(Qt::Key_Space);
+    case Key::Down: return PressKey(Qt::Key_Down);
+    case Key::Right: return PressKey(Qt::Key_Right);
+  }
+}
+
+void QtFace::AnswerDialogWith(std::optional<std::filesystem::path> file) { log_->NextChoices.push_back(std::move(file)); }
+
+// Drags the files in over the path box through the window's platform window, as a real drag
+// comes, and lets go of them there.
+void QtFace::Drop(const std::vector<std::filesystem::path>& files) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const auto& file : files) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  data.setUrls(urls);
+  QWidget* over = TxtFile();
+  const QPoint at = over->mapTo(window_.get(), over->rect().center());
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window_->windowHandle(), &enter);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window_->windowHandle(), &drop);
+  // The load waits in the event loop, so the file manager's drag ends first.
+  QTest::qWait(20);
+}
+
+void QtFace::CloseBox() { window_->close(); }
+
+std::string QtFace::Title() const { return Utf8(window_->windowTitle()); }
+
+std::string QtFace::Text(Control control) const {
+  QWidget* widget = Widget(control);
+  if (auto* label = qobject_cast<QLabel*>(widget)) return Utf8(label->text());
+  if (auto* box = qobject_cast<QLineEdit*>(widget)) return Utf8(box->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return Utf8(button->text());
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return Utf8(combo->currentText());
+  if (auto* frame = qobject_cast<QGroupBox*>(widget)) return Utf8(frame->title());
+  return {};
+}
+
+bool QtFace::Enabled(Control control) const { return Widget(control)->isEnabled(); }
+
+bool QtFace::Visible(Control control) const { return Widget(control)->isVisibleTo(window_.get()); }
+
+std::vector<std::string> QtFace::Rows(ListControl list) const {
+  const QListWidget* widget = list == ListControl::lstApply ? LstApply() : LstImprove();
+  std::vector<std::string> rows;
+  for (int row = 0; row < widget->count(); ++row) rows.push_back(Utf8(widget->item(row)->text()));
+  return rows;
+}
+
+std::string QtFace::Selected(ListControl list) const {
+  return Selected(list == ListControl::lstApply ? LstApply() : LstImprove());
+}
+
+std::vector<std::string> QtFace::Tabs() const {
+  std::vector<std::string> tabs;
+  const MapTabStrip* strip = TabMaps();
+  if (!strip->isVisibleTo(window_.get())) return tabs;
+  for (int i = 0; i < strip->count(); ++i) tabs.push_back(Utf8(strip->tabText(i)));
+  return tabs;
+}
+
+int QtFace::SelectedTab() const { return TabMaps()->currentIndex() + 1; }
+
+std::string QtFace::ApplyPreview() const {
+  const QPushButton* apply = Button("cmdApply");
+  EXPECT_EQ(apply->accessibleDescription(), apply->toolTip()) << "screen readers tell the same";
+  return Utf8(apply->toolTip());
+}
+
+std::optional<Control> QtFace::Focus() const {
+  const QWidget* focus = QApplication::focusWidget();
+  for (const ControlRow& row : ControlRows()) {
+    if (focus != nullptr && Widget(row.Id) == focus) return row.Id;
+  }
+  return std::nullopt;
+}
+
+// The caret stands after the last character, and the box has scrolled to show it there.
+bool QtFace::PathBoxShowsItsEnd() const {
+  QLineEdit* box = TxtFile();
+  box->repaint();
+  const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  return box->cursorPosition() == box->text().size() &&
+         box->contentsRect().contains(QPoint(caret.left(), caret.center().y()));
+}
+
+std::unique_ptr<FaceDriver> StartFace(std::shared_ptr<FaultPlan> faults, std::optional<std::filesystem::path> file) {
+  auto face = std::make_unique<QtFace>(std::move(faults));
+  if (file) face->window_->LoadWhenShown(*file);
+  face->ShowWindow();
+  return face;
+}
+
+
+// The menu bar and the map window: not drawn by this face yet.
+void QtFace::PressKeys(std::string_view) { ADD_FAILURE() << "no menus yet"; }
+void QtFace::SizeMapView(int, int) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::PointAtMap(PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::PointAwayFromMap() { ADD_FAILURE() << "no map window yet"; }
+void QtFace::WheelOnMap(int, PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::PressKeysInMapWindow(std::string_view) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::CloseMapWindow() { ADD_FAILURE() << "no map window yet"; }
+std::string QtFace::MenuCaption(MenuCommand) const { return {}; }
+bool QtFace::MenuEnabled(MenuCommand) const { return false; }
+bool QtFace::MenuChecked(MenuCommand) const { return false; }
+std::vector<std::string> QtFace::RecentFiles() const { return {}; }
+bool QtFace::DesignAreaKeepsItsSize() const { return false; }
+bool QtFace::MapWindowShown() const { return false; }
+std::string QtFace::MapWindowTitle() const { return {}; }
+std::string QtFace::MapStatus() const { return {}; }
+std::string QtFace::MapNotice() const { return {}; }
+PixelSize QtFace::MapPictureSize() const { return {}; }
+picture::Rgb QtFace::MapPixel(PixelPoint) const { return {}; }
+
+}  // namespace tilewright::testing

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <windows.h>
+// After windows.h, which they build on: the controls' messages.
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/faulty_file.h"
+#include "window_model/control.h"
+#include "window_model/face_checks/face_driver.h"
+#include "window_win32/frm_main.h"
+
+namespace tilewright::testing {
+
+// A dialog the window showed, as the user saw it: a message box, or the open-file dialog.
+struct ShownDialog {
+  std::wstring Caption;
+  bool BusyCursor = false;  // the cursor when it came up
+  // A message box.
+  std::wstring Text;
+  HICON Icon = nullptr;
+  std::vector<std::wstring> Buttons;
+  // The open-file dialog.
+  bool FileDialog = false;
+  std::vector<std::wstring> Filters;  // the list of file types, as shown
+  std::wstring Filter;                // the one shown
+  std::wstring FileName;              // the file name it opened with
+};
+
+// The real Win32 window, shown, its files opened through a fault plan, driven as a user drives
+// it: messages to its controls as the system sends them for clicks and keys, and the dialogs it
+// shows found on the screen, read and answered (the open-file dialog by typing a file name into
+// it and pressing Open or Cancel, message boxes with their OK button).
+class Win32Face : public FaceDriver {
+ public:
+  explicit Win32Face(std::shared_ptr<FaultPlan> faults, std::optional<std::filesystem::path> file = std::nullopt);
+  ~Win32Face() override;
+
+  HWND Window() const { return window_->Handle(); }
+  HWND Child(Control control) const { return window_->Child(control); }
+
+  // What the user sees, as the system gives it.
+  std::wstring WideText(Control control) const;
+  std::vector<std::wstring> WideRows(ListControl list) const;
+  std::vector<std::wstring> WideTabs() const;
+  std::wstring Tooltip(Control button) const;
+  // Where a control stands in the window's client area, in pixels.
+  RECT Placed(Control control) const;
+  // The colour a control's background is painted with at a point inside it.
+  COLORREF Background(Control control) const;
+
+  // A key pressed and let go where the keyboard focus is.
+  void PressKey(UINT key, bool shift = false);
+  // Handles the messages waiting, as the program's loop does.
+  void HandleMessages();
+
+  // FaceDriver.
+  void Click(Control button) override;
+  void ClickRow(ListControl list, int row, RowClick how = RowClick::Plain) override;
+  void ClickTab(int mapNumber) override;
+  void ChooseInCombo(int index) override;
+  void FocusOn(Control control) override;
+  void PressKey(Key key) override;
+  void AnswerDialogWith(std::optional<std::filesystem::path> file) override { fileAnswers_.push_back(std::move(file)); }
+  void Drop(const std::vector<std::filesystem::path>& files) override;
+  void CloseBox() override;
+  std::string Title() const override;
+  std::string Text(Control control) const override;
+  bool Enabled(Control control) const override { return ::IsWindowEnabled(Child(control)) != FALSE; }
+  bool Visible(Control control) const override { return ::IsWindowVisible(Child(control)) != FALSE; }
+  std::vector<std::string> Rows(ListControl list) const override;
+  std::string Selected(ListControl list) const override;
+  std::vector<std::string> Tabs() const override;
+  int SelectedTab() const override;
+  std::string ApplyPreview() const override;
+  std::optional<Control> Focus() const override;
+  bool PathBoxShowsItsEnd() const override;
+  std::vector<MessageSeen> Messages() const override;
+  std::vector<bool> BusyWhileOpening() const override { return busyWhileOpening_; }
+  bool Ended() const override { return Window() == nullptr && quit_; }
+  const Settings& Records() const override { return window_->MapRequests(); }
+
+  // The menu bar and the map window (to come).
+  void PressKeys(std::string_view keys) override;
+  void SizeMapView(int width, int height) override;
+  void PointAtMap(PixelPoint inPicture) override;
+  void PointAwayFromMap() override;
+  void WheelOnMap(int notches, PixelPoint inPicture) override;
+  void PressKeysInMapWindow(std::string_view keys) override;
+  void CloseMapWindow() override;
+  std::string MenuCaption(MenuCommand command) const override;
+  bool MenuEnabled(MenuCommand command) const override;
+  bool MenuChecked(MenuCommand command) const override;
+  std::vector<std::string> RecentFiles() const override;
+  bool DesignAreaKeepsItsSize() const override;
+  bool MapWindowShown() const override;
+  std::string MapWindowTitle() const override;
+  std::string MapStatus() const override;
+  std::string MapNotice() const override;
+  PixelSize MapPictureSize() const override;
+  picture::Rgb MapPixel(PixelPoint inPicture) const override;
+
+  std::shared_ptr<FaultPlan> faults_;
+  std::vector<bool> busyWhileOpening_;
+  std::deque<std::optional<std::filesystem::path>> fileAnswers_;
+  std::vector<ShownDialog> dialogs_;
+  std::unique_ptr<win32::FrmMain> window_;
+
+ private:
+  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
+  void AnswerDialog(HWND dialog);
+
+  bool quit_ = false;
+  UINT_PTR timer_ = 0;
+};
+
+// The pixels of the design at 15 twips a pixel, in the window's client area.
+inline RECT Pixels(int left, int top, int width, int height) { return RECT{left, top, left + width, top + height}; }
+
+}  // namespace tilewright::testing
+
+// Failed expectations show rectangles readably.
+inline bool operator==(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+void PrintTo(const RECT& rect, std::ostream* out);
