@@ -7,9 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
 bash scripts/setup.sh bench headless
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTILEWRIGHT_BENCHMARK=ON \
-  -DTILEWRIGHT_WINDOW=ON >/dev/null
-cmake --build build/release --target tilewright bare_window startup_driver --parallel "$(nproc)"
+cmake --preset benchmark >/dev/null
+cmake --build --preset benchmark --target tilewright bare_window startup_driver --parallel "$(nproc)"
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
@@ -21,11 +20,11 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # -noreset: the server must not restart between two programs, when its last client has gone.
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   runs=$1 results=$2
-  driver=build/release/bench/startup_driver
+  driver=build/benchmark/bench/startup_driver
   for ((i = 0; i < runs; i++)); do
-    "$driver" build/release/src/app/tilewright >>"$results/program"
-    "$driver" build/release/bench/bare_window >>"$results/bare"
-    "$driver" build/release/bench/bare_window --empty >>"$results/empty"
+    "$driver" build/benchmark/src/app/tilewright >>"$results/program"
+    "$driver" build/benchmark/bench/bare_window >>"$results/bare"
+    "$driver" build/benchmark/bench/bare_window --empty >>"$results/empty"
   done
 ' measure "$runs" "$results"
 

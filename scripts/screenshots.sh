@@ -9,11 +9,10 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh build windows screenshots
 
 windows=build/test-windows
-cmake -S . -B "$windows" -G Ninja --toolchain cmake/toolchain-mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTILEWRIGHT_WERROR=ON -DTILEWRIGHT_WINDOW=OFF -DTILEWRIGHT_BENCHMARK=OFF >/dev/null
-cmake --build "$windows" --target tilewright input_test_save --parallel "$(nproc)"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/release --target tilewright --parallel "$(nproc)"
+cmake --preset test-windows >/dev/null
+cmake --build --preset test-windows --target tilewright input_test_save --parallel "$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release --target tilewright --parallel "$(nproc)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
