@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -37,8 +38,11 @@ MapView::MapView(MapWindow& events, QWidget* parent) : QAbstractScrollArea(paren
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   horizontalScrollBar()->setSingleStep(kScrollStep);
   verticalScrollBar()->setSingleStep(kScrollStep);
-  // The room beside a picture smaller than the window is not the map.
+  // The room beside a picture smaller than the window is not the map. The picture is drawn over
+  // its part without a background first: only the room beside it is filled.
   viewport()->setBackgroundRole(QPalette::Dark);
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setMouseTracking(true);
   // However small the window is made, the scroll bars fit and some of the map shows.
   const int bars = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -99,11 +103,13 @@ bool MapView::viewportEvent(QEvent* event) {
 }
 
 void MapView::paintEvent(QPaintEvent* event) {
-  if (image_.isNull()) return;
-  const QRect shown = event->rect().intersected(image_.rect().translated(-Offset()));
-  if (shown.isEmpty()) return;
   QPainter painter(viewport());
-  painter.drawImage(shown, image_, shown.translated(Offset()));
+  const QRect picture = image_.rect().translated(-Offset());
+  const QRect shown = event->rect().intersected(picture);
+  if (!shown.isEmpty()) painter.drawImage(shown, image_, shown.translated(Offset()));
+  for (const QRect& beside : QRegion(event->rect()).subtracted(picture)) {
+    painter.fillRect(beside, viewport()->palette().brush(QPalette::Dark));
+  }
 }
 
 void MapView::scrollContentsBy(int dx, int dy) {
