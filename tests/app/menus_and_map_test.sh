@@ -5,13 +5,14 @@
 # menu (Alt+E, U) and Redo by Ctrl+Y, with the bytes on disk compared after each; Esc in the map
 # window hides it and the program goes on; Esc in the main window ends the program though the map
 # window is open. A second run opens the same file again through File > Open Recent.
-#   menus_and_map_test.sh TILEWRIGHT WRITE_TEST_SAVE [PICTURE_FOLDER]
+#   menus_and_map_test.sh TILEWRIGHT WRITE_TEST_SAVE COUNT_PIXELS [PICTURE_FOLDER]
 # With PICTURE_FOLDER, it also takes the README's pictures of the map window and of the Edit menu
-# there (map-window-linux.png, menus-linux.png).
+# there (map-window-linux.png, menus-linux.png) with ImageMagick's import.
 set -uo pipefail
 binary=$(realpath "$1")
 write_save=$(realpath "$2")
-pictures=${3:-}
+count_pixels=$(realpath "$3")
+pictures=${4:-}
 [ -n "$pictures" ] && pictures=$(realpath "$pictures")
 unset QT_QPA_PLATFORM
 
@@ -23,7 +24,7 @@ export XDG_CONFIG_HOME="$work/config"
 cp "$work/Rome.sav" "$work/original"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  binary=$1 work=$2 pictures=$3
+  binary=$1 work=$2 count_pixels=$3 pictures=$4
   fail() { echo "FAILED: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
   # Waits until a window of this title is shown, and prints it.
   shown() { timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
@@ -43,7 +44,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   }
   # The pixels of the colour that marks the tiles a request would change, in a window (its
   # legend has a swatch of it).
-  marked() { import -window "$1" -depth 8 txt:- 2>/dev/null | grep -ci "#FF00FF "; }
+  marked() { "$count_pixels" "$1" FF00FF; }
   keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.5; }
 
   cd "$work"
@@ -118,4 +119,4 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   [ "$(stat -c %Y Rome.sav)" != "$before" ] || fail "the file of Open Recent was not written back"
   cmp -s Rome.sav applied || fail "OK changed the bytes, though nothing was asked for"
   echo "menus, the map window and Open Recent work with real input"
-' menus "$binary" "$work" "$pictures"
+' menus "$binary" "$work" "$count_pixels" "$pictures"
