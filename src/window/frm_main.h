@@ -7,8 +7,8 @@
 
 #include "savefile/byte_file.h"
 #include "window/file_chooser.h"
-#include "window/message_sink.h"
 #include "window/lazy_map_window.h"
+#include "window/message_sink.h"
 #include "window_model/control_table.h"
 #include "window_model/map_settings.h"
 #include "window_model/recent_files.h"
