@@ -7,13 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-101}
 bash scripts/setup.sh bench headless
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTILEWRIGHT_BENCHMARK=ON \
-  -DTILEWRIGHT_WINDOW=ON >/dev/null
-cmake --build build/release --target map_window_driver --parallel "$(nproc)"
+cmake --preset benchmark >/dev/null
+cmake --build --preset benchmark --target map_window_driver --parallel "$(nproc)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-xvfb-run -a -s "-screen 0 1920x1200x24" build/release/bench/map_window_driver "$runs"
+xvfb-run -a -s "-screen 0 1920x1200x24" build/benchmark/bench/map_window_driver "$runs"
