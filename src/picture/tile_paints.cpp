@@ -31,7 +31,7 @@ TilePaints PaintTiles(const ConstMapTiles& tiles, const Layers& layers) {
     Paint paint = TerrainPaint(TerrainOf(tile.Terrain));
     if (holdsCity[tile.Improvements]) paint = Paint::City;
     // Exactly the tiles that an edit with the same request counts as changed.
-    if (layers.Request != nullptr && (*layers.Request)(tile.Terrain, tile.Improvements) != tile.Improvements) {
+    if (layers.Request != nullptr && (*layers.Request)(g, tile.Terrain, tile.Improvements) != tile.Improvements) {
       paint = paint == Paint::City ? Paint::MarkedCity : Paint::Marked;
       ++painted.Marked;
     }

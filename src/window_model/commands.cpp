@@ -111,7 +111,7 @@ bool WindowModel::ApplyCommand() {
   if (!save_.IsHeld()) return false;
   // Every map's request is carried out and emptied before the lists are cleared, so the request
   // of the map shown is carried out like the others; then one write-back.
-  ApplyToMaps(save_, settings_.RequestsOfMaps(save_.MapCount()), static_cast<AddOrRemove>(comboChoice_));
+  ApplyToMaps(save_, settings_.RequestsOfMaps(save_.MapCount(), static_cast<AddOrRemove>(comboChoice_)));
   settings_.EmptyRecordsOfMaps(save_.MapCount());
   view_.SetSelectedRows(ListControl::lstApply, {});
   view_.SetSelectedRows(ListControl::lstImprove, {});

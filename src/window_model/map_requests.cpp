@@ -57,12 +57,11 @@ void WindowModel::ShowWhatApplyWouldDo() {
   MapWindowContent shown;
   shown.LoadNumber = loads_;
   if (save_.IsHeld()) {
-    const std::vector<MapRequest> requests = settings_.RequestsOfMaps(save_.MapCount());
-    changed = CountChanges(save_, requests, choice);
+    const std::vector<Request> requests = settings_.RequestsOfMaps(save_.MapCount(), choice);
+    changed = CountChanges(save_, requests);
     shown.Save = &save_;
     shown.Map = static_cast<std::size_t>(CurrentMapNumber() - 1);
     if (shown.Map < requests.size()) shown.Request = requests[shown.Map];
-    shown.Choice = choice;
     shown.FileName = BareFileName(fileText_);
   }
   view_.SetApplyPreview(ApplyPreviewText(changed));

@@ -9,7 +9,7 @@
 #include "messages/map_window_texts.h"
 #include "messages/picture_legend.h"
 #include "messages/picture_messages.h"
-#include "picture/map_coordinates.h"
+#include "picture/tile_under_pixel.h"
 #include "picture/pixel_layout.h"
 
 namespace tilewright {
@@ -102,17 +102,15 @@ void MapWindow::Paint() {
     return;
   }
   view_.SetMapWindowTitle(MapWindowTitle(static_cast<int>(content_.Map) + 1, content_.FileName));
-  const picture::ShapeWords words = picture::ShapeWordsOf(save->MapHeader());
-  shape_ = picture::ShapeOf(words, save->TileCount());
+  const ShapeWords words = ShapeWordsOf(save->MapHeader());
+  shape_ = ShapeOf(words, save->TileCount());
   if (!shape_) {
     view_.ShowMapNotice(NoMapShapeMessage(content_.FileName, words.DoubleWidth, words.Height, save->TileCount()));
     return;
   }
   // The tiles Apply would change, exactly as it would change them: an empty filter picks none.
   std::optional<ImprovementsChange> change;
-  if (!content_.Request.ImproveRows.empty()) {
-    change.emplace(content_.Request.ImproveRows, ImprovementMask(content_.Request.ApplyRows), content_.Choice);
-  }
+  if (!content_.Request.ImproveRows.empty()) change.emplace(content_.Request, save->Tiles(content_.Map), shape_);
   const picture::Layers layers{true, change ? &*change : nullptr};
   paints_ = picture::PaintTiles(save->Tiles(content_.Map), layers).Paints;
   drawnScale_ = 0;
@@ -141,7 +139,7 @@ void MapWindow::OnPointerAt(std::optional<PixelPoint> inPicture) {
     return;
   }
   const TileRecord record = content_.Save->Tiles(content_.Map)[*tile];
-  const picture::GameCoordinates at = picture::CoordinatesOf(*tile, *shape_);
+  const GameCoordinates at = CoordinatesOf(*tile, *shape_);
   view_.SetMapStatus(TileStatus(at.X, at.Y, TerrainName(TerrainOf(record.Terrain)),
                                 Holding(record.Improvements, content_.Save->MapCount())));
 }

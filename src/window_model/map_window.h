@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/map_request.h"
-#include "picture/map_shape.h"
+#include "editing/request.h"
+#include "editing/map_geometry.h"
 #include "picture/tile_paints.h"
 #include "savefile/save_file.h"
 #include "window_model/design_layout.h"
@@ -19,8 +19,7 @@ namespace tilewright {
 struct MapWindowContent {
   const SaveFile* Save = nullptr;  // null while no file is shown
   std::size_t Map = 0;             // numbered from 0
-  MapRequest Request;              // the map's request, carried out with `Choice`
-  AddOrRemove Choice = AddOrRemove::Add;
+  tilewright::Request Request;     // the map's request, carried out as Apply would now
   std::string FileName;  // as messages name the file
   std::size_t LoadNumber = 0;  // counts the loads, so that another file is told from the same one
 };
@@ -61,7 +60,7 @@ class MapWindow {
   bool legendShown_ = false;
   bool outOfDate_ = true;
   MapWindowContent content_;
-  std::optional<picture::MapShape> shape_;
+  std::optional<MapShape> shape_;
   std::vector<picture::Paint> paints_;
   PixelSize viewport_{};
   std::optional<int> zoomed_;  // a scale the user chose; otherwise the map fits the window
