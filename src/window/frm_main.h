@@ -43,6 +43,7 @@ class NoMapWindow final : public MapWindowView {
   void ScrollMapTo(PixelPoint) override {}
   void SetMapStatus(std::string_view) override {}
   void SetMapLegend(const std::vector<LegendEntry>&) override {}
+  void ShowLimits(const LimitsShown&) override {}
 };
 
 class FrmMain final : public QWidget, private WindowView, private ControlMeasure {

@@ -51,6 +51,12 @@ void WindowModel::OnTabChanged(int index) {
   ShowWhatApplyWouldDo();
 }
 
+void WindowModel::OnLimitsChosen(const TileLimits& limits) {
+  if (!save_.IsHeld()) return;
+  settings_.Record(CurrentMapNumber()).Where = limits;
+  ShowWhatApplyWouldDo();
+}
+
 void WindowModel::ShowWhatApplyWouldDo() {
   const auto choice = static_cast<AddOrRemove>(comboChoice_);
   std::vector<std::size_t> changed;

@@ -57,6 +57,8 @@ void WindowModel::ShowMapWindow(bool shown) {
 
 void WindowModel::OnMapWindowClosed() { ShowMapWindow(false); }
 
+void WindowModel::OnMapWindowHidden() { view_.SetMenuChecked(MenuCommand::Map, false); }
+
 void WindowModel::ShowMenuCommands() {
   const bool held = save_.IsHeld();
   const ApplyStep* undo = held ? history_.StepToUndo() : nullptr;
