@@ -278,4 +278,11 @@ std::string QtFace::MapNotice() const { return {}; }
 PixelSize QtFace::MapPictureSize() const { return {}; }
 picture::Rgb QtFace::MapPixel(PixelPoint) const { return {}; }
 
+void QtFace::DragOnMap(PixelPoint, PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::ShiftClickOnMap(PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::ChooseOwnerLimit(int) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::ChooseRiverLimit(int) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::ClickAnyLandmass() { ADD_FAILURE() << "no map window yet"; }
+LimitsShown QtFace::MapLimits() const { return {}; }
+
 }  // namespace tilewright::testing
