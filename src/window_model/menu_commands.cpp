@@ -45,6 +45,7 @@ void WindowModel::UndoCommand(bool redo) {
   if (!save_.IsHeld()) return;
   if ((redo ? history_.StepToRedo() : history_.StepToUndo()) == nullptr) return;
   const WriteOutcome written = redo ? history_.Redo(save_) : history_.Undo(save_);
+  counted_.clear();
   ShowWhatApplyWouldDo();
   ShowMenuCommands();
   if (!written.Succeeded()) view_.ShowWarning(SaveFailureMessage(BareFileName(fileText_), *written.Problem));

@@ -131,6 +131,13 @@ class WindowModel : private MapWindowListener {
   MapWindow map_;
   std::string version_;
   std::size_t loads_ = 0;
+  // The Apply preview's count of each map, with the request it was counted for: a change to one
+  // map's request counts that map again, and a change to the tiles every map.
+  struct CountedMap {
+    Request For;
+    std::size_t Changed = 0;
+  };
+  std::vector<CountedMap> counted_;
 
   std::string fileText_;
   std::array<bool, kControlCount> enabled_{};
