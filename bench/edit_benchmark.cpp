@@ -24,7 +24,7 @@
 #include "editing/apply.h"
 #include "io_floor.h"
 #include "peak_memory.h"
-#include "picture/map_shape.h"
+#include "editing/map_geometry.h"
 #include "picture/pixel_layout.h"
 #include "picture/png_encoding.h"
 #include "picture/tile_paints.h"
@@ -33,7 +33,9 @@ namespace tilewright::bench {
 namespace {
 
 // Road on every terrain, for each map Apply serves.
-const std::vector<MapRequest> kEveryTileRequest(kMostMaps, MapRequest{{4}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
+std::vector<Request> EveryTileRequest(AddOrRemove choice) {
+  return std::vector<Request>(kMostMaps, Request{choice, {4}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}});
+}
 
 const BenchFile& FileOf(const benchmark::State& state) { return FileOfSize(static_cast<std::size_t>(state.range(0))); }
 
@@ -51,7 +53,7 @@ void BM_WholeEdit(benchmark::State& state) {
   AddOrRemove choice = AddOrRemove::Add;
   for (auto _ : state) {
     Load(save, file);
-    ApplyToMaps(save, kEveryTileRequest, choice);
+    ApplyToMaps(save, EveryTileRequest(choice));
     if (!save.WriteMaps().Succeeded()) std::abort();
     choice = Other(choice);
   }
@@ -79,7 +81,7 @@ void BM_ApplyEveryTile(benchmark::State& state) {
   Load(save, FileOfSize(kLargest));
   AddOrRemove choice = AddOrRemove::Add;
   for (auto _ : state) {
-    ApplyToMaps(save, kEveryTileRequest, choice);
+    ApplyToMaps(save, EveryTileRequest(choice));
     choice = Other(choice);
     benchmark::ClobberMemory();
   }
@@ -144,8 +146,8 @@ void BM_CliPictureRealLooking(benchmark::State& state) {
 }
 
 picture::PixelImage LaidOut(const SaveFile& save) {
-  const std::optional<picture::MapShape> shape =
-      picture::ShapeOf(picture::ShapeWordsOf(save.MapHeader()), save.TileCount());
+  const std::optional<MapShape> shape =
+      ShapeOf(ShapeWordsOf(save.MapHeader()), save.TileCount());
   if (!shape) std::abort();
   return picture::LayOut(picture::PaintTiles(save.Tiles(0), {}).Paints, *shape, kPictureScale);
 }

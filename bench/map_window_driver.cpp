@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench_files.h"
-#include "picture/map_shape.h"
+#include "editing/map_geometry.h"
 #include "picture/pixel_layout.h"
 #include "picture/tile_paints.h"
 #include "savefile/save_file.h"
@@ -62,7 +62,7 @@ double Median(std::vector<double> values) {
 picture::PixelImage MadePicture(const std::filesystem::path& file, int scale) {
   SaveFile save;
   save.OpenSave(file, FileAccess::ReadOnly);
-  const auto shape = picture::ShapeOf(picture::ShapeWordsOf(save.MapHeader()), save.TileCount());
+  const auto shape = ShapeOf(ShapeWordsOf(save.MapHeader()), save.TileCount());
   const picture::TilePaints paints = picture::PaintTiles(save.Tiles(0), {true, nullptr});
   return picture::LayOut(paints.Paints, *shape, scale);
 }

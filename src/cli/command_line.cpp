@@ -198,8 +198,11 @@ Problem ChangeProblem(const Given& given) {
 }
 
 EditRequest EditOf(Given& given) {
-  return {std::move(given.Files), given.Remove ? AddOrRemove::Remove : AddOrRemove::Add, given.ApplyRows,
-          given.ImproveRows,      given.Maps,                                            given.DryRun};
+  Request change{given.Remove ? AddOrRemove::Remove : AddOrRemove::Add,
+                 {given.ApplyRows.begin(), given.ApplyRows.end()},
+                 {given.ImproveRows.begin(), given.ImproveRows.end()},
+                 {}};
+  return {std::move(given.Files), std::move(change), given.Maps, given.DryRun};
 }
 
 NoRequest Wrong(std::string problem) { return UsageError{std::move(problem)}; }

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "editing/map_request.h"
+#include "editing/request.h"
 
 namespace tilewright::cli {
 
@@ -20,10 +20,8 @@ struct InfoRequest {
 // tilewright-cli edit FILE... (--add|--remove) IMPROVEMENTS --on KINDS [--map N]... [--dry-run]
 struct EditRequest {
   std::vector<std::string> Files;
-  AddOrRemove Choice = AddOrRemove::Add;
-  std::set<int> ApplyRows;    // rows of lstApply: what to add or remove
-  std::set<int> ImproveRows;  // rows of lstImprove: which tiles
-  std::set<int> Maps;         // numbered from 1; empty for every map
+  Request Change;       // the same request on every map it is carried out on
+  std::set<int> Maps;   // numbered from 1; empty for every map
   bool DryRun = false;
 };
 

@@ -18,12 +18,9 @@ namespace {
 
 // The request for each map it is carried out on, as the window would hold it after the same
 // selections; the other maps get an empty request, which changes no tile.
-std::vector<MapRequest> RequestsFor(const EditRequest& request, const std::vector<int>& maps, std::size_t mapCount) {
-  std::vector<MapRequest> requests(std::min<std::size_t>(mapCount, kMostMaps));
-  for (int map : maps) {
-    requests[static_cast<std::size_t>(map - 1)] = {{request.ApplyRows.begin(), request.ApplyRows.end()},
-                                                   {request.ImproveRows.begin(), request.ImproveRows.end()}};
-  }
+std::vector<Request> RequestsFor(const EditRequest& request, const std::vector<int>& maps, std::size_t mapCount) {
+  std::vector<Request> requests(std::min<std::size_t>(mapCount, kMostMaps));
+  for (int map : maps) requests[static_cast<std::size_t>(map - 1)] = request.Change;
   return requests;
 }
 
@@ -47,13 +44,13 @@ int EditFile(const EditRequest& request, const FileOperand& file, std::ostream& 
   }
 
   const std::vector<int> maps = MapsAskedFor(request, save.MapCount());
-  const std::vector<MapRequest> requests = RequestsFor(request, maps, save.MapCount());
+  const std::vector<Request> requests = RequestsFor(request, maps, save.MapCount());
   std::vector<std::size_t> changed;
   if (request.DryRun) {
-    changed = CountChanges(save, requests, request.Choice);
+    changed = CountChanges(save, requests);
   } else {
     // As the window's Apply: every map's request, then one write-back.
-    changed = ApplyToMaps(save, requests, request.Choice);
+    changed = ApplyToMaps(save, requests);
     const WriteOutcome written = save.WriteMaps();
     if (!written.Succeeded()) {
       ReportProblem(err, SaveFailureMessage(file.Shown, *written.Problem));

@@ -14,7 +14,7 @@
 #include "cli/report.h"
 #include "cli/request_checks.h"
 #include "editing/tile_filter.h"
-#include "picture/map_shape.h"
+#include "editing/map_geometry.h"
 #include "picture/picture_file.h"
 #include "picture/pixel_layout.h"
 #include "picture/png_encoding.h"
@@ -51,20 +51,12 @@ bool SameFile(const std::filesystem::path& one, const std::filesystem::path& oth
   return std::filesystem::equivalent(one, other, error) && !error;
 }
 
-// The tiles the request changes, as edit would change them; nothing without a request.
-std::optional<ImprovementsChange> RequestedChange(const PictureRequest& request) {
-  if (!request.Marks) return std::nullopt;
-  const std::vector<int> improve(request.Edit.ImproveRows.begin(), request.Edit.ImproveRows.end());
-  const std::vector<int> apply(request.Edit.ApplyRows.begin(), request.Edit.ApplyRows.end());
-  return ImprovementsChange(improve, ImprovementMask(apply), request.Edit.Choice);
-}
-
 struct Drawn {
   std::size_t Marked = 0;
   std::optional<std::string> Problem;  // why no picture was written
 };
 
-Drawn DrawAndWrite(const SaveFile& save, int map, picture::MapShape shape, int scale, const picture::Layers& layers,
+Drawn DrawAndWrite(const SaveFile& save, int map, MapShape shape, int scale, const picture::Layers& layers,
                    const std::filesystem::path& path) {
   try {
     const picture::TilePaints painted = picture::PaintTiles(save.Tiles(static_cast<std::size_t>(map - 1)), layers);
@@ -98,14 +90,13 @@ int DrawFile(const PictureRequest& request, const FileOperand& file, std::ostrea
     ReportProblem(err, *refusal);
     return kExitFileRefused;
   }
-  const picture::ShapeWords words = picture::ShapeWordsOf(save.MapHeader());
-  const std::optional<picture::MapShape> shape = picture::ShapeOf(words, save.TileCount());
+  const ShapeWords words = ShapeWordsOf(save.MapHeader());
+  const std::optional<MapShape> shape = ShapeOf(words, save.TileCount());
   if (!shape) {
     ReportProblem(err, NoMapShapeMessage(file.Shown, words.DoubleWidth, words.Height, save.TileCount()));
     return kExitFileRefused;
   }
 
-  const std::optional<ImprovementsChange> change = RequestedChange(request);
   const std::vector<int> edited = MapsAskedFor(request.Edit, mapCount);
   int code = kExitOk;
   for (const int map : MapsToDraw(request, mapCount)) {
@@ -117,8 +108,11 @@ int DrawFile(const PictureRequest& request, const FileOperand& file, std::ostrea
       code = Worse(code, kExitOutputFailed);
       continue;
     }
-    const bool marked = change && std::find(edited.begin(), edited.end(), map) != edited.end();
-    const picture::Layers layers{request.Cities, marked ? &*change : nullptr};
+    // The tiles the request changes on this map, as edit would change them.
+    const bool marked = request.Marks && std::find(edited.begin(), edited.end(), map) != edited.end();
+    std::optional<ImprovementsChange> change;
+    if (marked) change.emplace(request.Edit.Change, save.Tiles(static_cast<std::size_t>(map - 1)), shape);
+    const picture::Layers layers{request.Cities, change ? &*change : nullptr};
     const Drawn drawn = DrawAndWrite(save, map, *shape, request.Scale, layers, outputPath);
     if (drawn.Problem) {
       ReportProblem(err, PictureNotWrittenMessage(file.Shown, map, shownOutput, *drawn.Problem));
@@ -126,7 +120,7 @@ int DrawFile(const PictureRequest& request, const FileOperand& file, std::ostrea
       continue;
     }
     out << PictureWrittenLine(file.Shown, map, shownOutput, marked ? std::optional(drawn.Marked) : std::nullopt,
-                              change && !marked)
+                              request.Marks && !marked)
         << '\n';
   }
   return code;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editing/improvement_rows.h"
-#include "editing/map_request.h"
+#include "editing/request.h"
 #include "editing/row_names.h"
 #include "messages/request_messages.h"
 
@@ -11,7 +11,7 @@ namespace tilewright::cli {
 namespace {
 
 // The first row asked for that the file's list does not offer.
-std::optional<std::string> RowNotOffered(const std::set<int>& rows, std::size_t offered,
+std::optional<std::string> RowNotOffered(const std::vector<int>& rows, std::size_t offered,
                                          const std::vector<std::string>& texts) {
   for (int row : rows) {
     if (static_cast<std::size_t>(row) >= offered) return texts[static_cast<std::size_t>(row)];
@@ -23,8 +23,9 @@ std::optional<std::string> RowNotOffered(const std::set<int>& rows, std::size_t 
 
 std::optional<std::string> Refusal(const EditRequest& request, std::string_view name, std::size_t maps) {
   const auto number = static_cast<std::int16_t>(maps);
-  std::optional<std::string> row = RowNotOffered(request.ApplyRows, ApplyRowTexts(number).size(), AllApplyRows());
-  if (!row) row = RowNotOffered(request.ImproveRows, ImproveRowTexts(number).size(), AllImproveRows());
+  std::optional<std::string> row =
+      RowNotOffered(request.Change.ApplyRows, ApplyRowTexts(number).size(), AllApplyRows());
+  if (!row) row = RowNotOffered(request.Change.ImproveRows, ImproveRowTexts(number).size(), AllImproveRows());
   if (row) return RowNotOfferedMessage(name, maps, *row);
 
   for (int map : request.Maps) {

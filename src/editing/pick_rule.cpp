@@ -89,9 +89,9 @@ constexpr bool TerrainIsTheseBits() {
 }
 static_assert(TerrainIsTheseBits() && kTerrainBits < 16, "sixteen at once takes a terrain as four bits of byte 0");
 
-template <bool kPresentInRecords>
+template <bool kPresentInRecords, bool kLimited>
 __attribute__((target("ssse3"))) ManyChanged SixteenAtOnce(const PickRule& rule, ImprovementsEdit edit,
-                                                            const TileBlock& block) {
+                                                            const TileBlock& block, const std::uint8_t* within) {
   const __m128i terrains = Load(rule.PickedTerrains.data());
   const __m128i terrainBits = _mm_set1_epi16(kTerrainBits);
   const __m128i singles = _mm_set1_epi8(static_cast<char>(rule.SingleBits));
@@ -128,6 +128,7 @@ __attribute__((target("ssse3"))) ManyChanged SixteenAtOnce(const PickRule& rule,
     for (std::size_t i = 0; i < rule.AllBitsCount; ++i) {
       picked = _mm_or_si128(picked, _mm_cmpeq_epi8(_mm_and_si128(present, all[i]), all[i]));
     }
+    if constexpr (kLimited) picked = _mm_and_si128(picked, Load(within + tile));
     const __m128i changedValue = _mm_and_si128(_mm_or_si128(present, orMask), andMask);
     const __m128i next = _mm_or_si128(_mm_and_si128(picked, changedValue), _mm_andnot_si128(picked, present));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(block.Next + tile), next);
@@ -142,15 +143,22 @@ __attribute__((target("ssse3"))) ManyChanged SixteenAtOnce(const PickRule& rule,
 }  // namespace
 #endif
 
-ManyChanged ChangeManyAtOnce(const PickRule& rule, ImprovementsEdit edit, const TileBlock& block) {
+ManyChanged ChangeManyAtOnce(const PickRule& rule, ImprovementsEdit edit, const TileBlock& block,
+                             const std::uint8_t* within) {
 #ifdef TILEWRIGHT_SIXTEEN_AT_ONCE
   if (sixteen::Available()) {
-    return block.Present == nullptr ? SixteenAtOnce<true>(rule, edit, block) : SixteenAtOnce<false>(rule, edit, block);
+    if (within != nullptr) {
+      return block.Present == nullptr ? SixteenAtOnce<true, true>(rule, edit, block, within)
+                                      : SixteenAtOnce<false, true>(rule, edit, block, within);
+    }
+    return block.Present == nullptr ? SixteenAtOnce<true, false>(rule, edit, block, within)
+                                    : SixteenAtOnce<false, false>(rule, edit, block, within);
   }
 #endif
   (void)rule;
   (void)edit;
   (void)block;
+  (void)within;
   return {};
 }
 

@@ -54,7 +54,9 @@ struct ManyChanged {
 };
 
 // Changes the first tiles of `block` by `rule` and `edit`, sixteen at a time, where the
-// processor has the instructions for it; the caller changes the rest one at a time.
-ManyChanged ChangeManyAtOnce(const PickRule& rule, ImprovementsEdit edit, const TileBlock& block);
+// processor has the instructions for it; the caller changes the rest one at a time. With
+// `within`, one byte a tile from the block's first, only tiles whose byte is 0xFF can change.
+ManyChanged ChangeManyAtOnce(const PickRule& rule, ImprovementsEdit edit, const TileBlock& block,
+                             const std::uint8_t* within = nullptr);
 
 }  // namespace tilewright

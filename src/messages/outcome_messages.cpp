@@ -1,6 +1,6 @@
 #include "messages/outcome_messages.h"
 
-#include "editing/map_request.h"
+#include "editing/request.h"
 #include "messages/failure_descriptions.h"
 
 namespace tilewright {

@@ -1,6 +1,6 @@
 #include "messages/request_messages.h"
 
-#include "editing/map_request.h"
+#include "editing/request.h"
 
 namespace tilewright {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "editing/map_request.h"
+#include "editing/request.h"
 
 namespace tilewright {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "picture/map_shape.h"
+#include "editing/map_geometry.h"
 #include "picture/pixel_image.h"
 #include "picture/tile_colours.h"
 

@@ -26,6 +26,12 @@ class ConstMapTiles {
   std::size_t size() const { return map_->size(); }
   // The present Improvements of every tile, tile 0 first.
   std::vector<std::uint8_t> Improvements() const { return map_->PresentValues(); }
+  // What a change, as MapTiles::ChangeImprovements takes one, would make of every tile's
+  // Improvements, written to `next` (one a tile); nothing is changed. Returns how many differ.
+  template <class Change>
+  std::size_t WouldChange(const Change& change, std::uint8_t* next) const {
+    return map_->WouldChange(change, next);
+  }
   TileRecord operator[](std::size_t tile) const {
     const std::uint8_t* record = map_->Record(tile);
     return TileRecord{record[0], map_->Present(tile), {record[2], record[3], record[4], record[5]}};

@@ -37,6 +37,8 @@ class FrmMap final : public QWidget, public MapWindowView {
   void ScrollMapTo(PixelPoint offset) override;
   void SetMapStatus(std::string_view text) override;
   void SetMapLegend(const std::vector<LegendEntry>& entries) override;
+  // The bar of limits is drawn by a later change; until then the limits show on the map alone.
+  void ShowLimits(const LimitsShown&) override {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -23,4 +23,6 @@ void LazyMapWindow::ScrollMapTo(PixelPoint offset) { Window().ScrollMapTo(offset
 void LazyMapWindow::SetMapStatus(std::string_view text) { Window().SetMapStatus(text); }
 void LazyMapWindow::SetMapLegend(const std::vector<LegendEntry>& entries) { Window().SetMapLegend(entries); }
 
+void LazyMapWindow::ShowLimits(const LimitsShown& limits) { Window().ShowLimits(limits); }
+
 }  // namespace tilewright

@@ -27,6 +27,7 @@ class LazyMapWindow final : public MapWindowView {
   void ScrollMapTo(PixelPoint offset) override;
   void SetMapStatus(std::string_view text) override;
   void SetMapLegend(const std::vector<LegendEntry>& entries) override;
+  void ShowLimits(const LimitsShown& limits) override;
 
  private:
   MapWindowView& Window();

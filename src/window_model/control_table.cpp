@@ -4,7 +4,7 @@
 #include <array>
 
 #include "editing/improvement_rows.h"
-#include "editing/map_request.h"
+#include "editing/request.h"
 #include "messages/window_texts.h"
 
 namespace tilewright {

@@ -51,18 +51,28 @@ void WindowModel::OnTabChanged(int index) {
   ShowWhatApplyWouldDo();
 }
 
+void WindowModel::OnLimitsChosen(const TileLimits& limits) {
+  if (!save_.IsHeld()) return;
+  settings_.Record(CurrentMapNumber()).Where = limits;
+  ShowWhatApplyWouldDo();
+}
+
 void WindowModel::ShowWhatApplyWouldDo() {
   const auto choice = static_cast<AddOrRemove>(comboChoice_);
   std::vector<std::size_t> changed;
   MapWindowContent shown;
   shown.LoadNumber = loads_;
   if (save_.IsHeld()) {
-    const std::vector<MapRequest> requests = settings_.RequestsOfMaps(save_.MapCount());
-    changed = CountChanges(save_, requests, choice);
+    const std::vector<Request> requests = settings_.RequestsOfMaps(save_.MapCount(), choice);
+    counted_.resize(requests.size());
+    for (std::size_t b = 0; b < requests.size(); ++b) {
+      if (!(counted_[b].For == requests[b])) counted_[b] = {requests[b], CountChangesOf(save_, requests[b], b)};
+    }
+    changed.assign(save_.MapCount(), 0);
+    for (std::size_t b = 0; b < counted_.size(); ++b) changed[b] = counted_[b].Changed;
     shown.Save = &save_;
     shown.Map = static_cast<std::size_t>(CurrentMapNumber() - 1);
     if (shown.Map < requests.size()) shown.Request = requests[shown.Map];
-    shown.Choice = choice;
     shown.FileName = BareFileName(fileText_);
   }
   view_.SetApplyPreview(ApplyPreviewText(changed));

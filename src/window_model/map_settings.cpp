@@ -17,11 +17,11 @@ MapSettings& Settings::Record(int number) { return records_[IndexOf(number)]; }
 
 const MapSettings& Settings::Record(int number) const { return records_[IndexOf(number)]; }
 
-std::vector<MapRequest> Settings::RequestsOfMaps(std::size_t mapCount) const {
-  std::vector<MapRequest> requests;
+std::vector<Request> Settings::RequestsOfMaps(std::size_t mapCount, AddOrRemove choice) const {
+  std::vector<Request> requests;
   for (std::size_t b = 0; b < std::min<std::size_t>(mapCount, kMostMaps); ++b) {
     const MapSettings& record = records_[b];
-    requests.push_back({ReadIndexList(record.ApplyList), ReadIndexList(record.ImproveList)});
+    requests.push_back({choice, ReadIndexList(record.ApplyList), ReadIndexList(record.ImproveList), record.Where});
   }
   return requests;
 }

@@ -16,9 +16,22 @@ void Load(SaveFile& save, const SaveOnDisk& file) {
   ASSERT_EQ(save.OpenSave(file.Path()).Result(), LoadOutcome::Kind::Loaded);
 }
 
+// A map's request as rows of the two lists.
+struct Rows {
+  std::vector<int> Apply;
+  std::vector<int> Improve;
+};
+
+// The requests of the maps, in turn, each with the one choice that serves every map.
+std::vector<Request> RequestsOf(const std::vector<Rows>& maps, AddOrRemove choice) {
+  std::vector<Request> requests;
+  for (const Rows& rows : maps) requests.push_back({choice, rows.Apply, rows.Improve, {}});
+  return requests;
+}
+
 // The in-memory edit, then the write-back, as the window's Apply command runs them.
-std::vector<std::size_t> ApplyAndWrite(SaveFile& save, const std::vector<MapRequest>& requests, AddOrRemove choice) {
-  std::vector<std::size_t> changed = ApplyToMaps(save, requests, choice);
+std::vector<std::size_t> ApplyAndWrite(SaveFile& save, const std::vector<Rows>& maps, AddOrRemove choice) {
+  std::vector<std::size_t> changed = ApplyToMaps(save, RequestsOf(maps, choice));
   EXPECT_TRUE(save.WriteMaps().Succeeded());
   return changed;
 }
@@ -60,7 +73,7 @@ TEST(ApplyTest, EachMapFollowsItsOwnRequestAndTheChoiceGiven) {
   const BuiltSave& built = file.Built();
   SaveFile save;
   Load(save, file);
-  const std::vector<MapRequest> requests = {
+  const std::vector<Rows> requests = {
       {{8, 4}, {2, 20}},      // Farmland, Road; Grassland or Airbase
       {{7}, {0, 9, 11, 19}},  // Pollution; Desert, Jungle, Unit or Farmland
       {{0, 1, 2}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},  // no third map: nothing
@@ -87,12 +100,13 @@ TEST(ApplyTest, EachMapFollowsItsOwnRequestAndTheChoiceGiven) {
   ASSERT_GT(expectedChanges[0], 0u) << "the fixture should change some tiles of each map";
   ASSERT_GT(expectedChanges[1], 0u);
 
-  EXPECT_EQ(CountChanges(save, requests, AddOrRemove::Remove), expectedChanges) << "the preview counts alike";
+  EXPECT_EQ(CountChanges(save, RequestsOf(requests, AddOrRemove::Remove)), expectedChanges)
+      << "the preview counts alike";
   EXPECT_EQ(file.OnDisk(), built.Bytes) << "a preview changes nothing";
   EXPECT_EQ(ApplyAndWrite(save, requests, AddOrRemove::Remove), expectedChanges);
   EXPECT_EQ(file.OnDisk(), expected);
 
-  EXPECT_EQ(CountChanges(save, {}, AddOrRemove::Add), (std::vector<std::size_t>{0, 0}));
+  EXPECT_EQ(CountChanges(save, {}), (std::vector<std::size_t>{0, 0}));
   EXPECT_EQ(ApplyAndWrite(save, {{}, {}}, AddOrRemove::Add), (std::vector<std::size_t>{0, 0}));
   EXPECT_EQ(file.OnDisk(), expected) << "empty requests change nothing";
 }
@@ -102,8 +116,8 @@ TEST(ApplyTest, MapsBeyondTheFourthAreLeftAlone) {
   const BuiltSave& built = file.Built();
   SaveFile save;
   Load(save, file);
-  const MapRequest unitsGo = {{0, 1, 2, 3, 4, 5, 6, 7}, {11}};
-  const auto changed = ApplyAndWrite(save, std::vector<MapRequest>(6, unitsGo), AddOrRemove::Remove);
+  const Rows unitsGo = {{0, 1, 2, 3, 4, 5, 6, 7}, {11}};
+  const auto changed = ApplyAndWrite(save, std::vector<Rows>(6, unitsGo), AddOrRemove::Remove);
   ASSERT_EQ(changed.size(), 6u);
   EXPECT_EQ(changed[4], 0u);
   EXPECT_EQ(changed[5], 0u);

@@ -152,7 +152,7 @@ TEST(ImprovementsChangeTest, EachRowPicksWhatItStandsForOnEveryTileEveryWay) {
                  std::to_string(improvements);
         };
         ASSERT_EQ(TileMatches({row.Row}, Tile(byte0, improvements)), picked) << where();
-        ASSERT_EQ(change(byte0, improvements), after) << where();
+        ASSERT_EQ(change(v, byte0, improvements), after) << where();
         ASSERT_EQ(done.Next[v], after) << where() << ", many at a time";
         ASSERT_EQ(done.Kept[v], improvements) << where() << ", kept";
         ASSERT_EQ(done.NextBeside[v], after) << where() << ", many at a time, present values beside the records";

@@ -103,11 +103,11 @@ std::string CheckSaveInput(std::span<const std::uint8_t> input) {
 
   // The input picks the request, so the fuzzer explores both choices and many masks.
   const std::uint8_t pick = original.empty() ? 0 : original.back();
-  const std::vector<MapRequest> requests(
-      kMostMaps, MapRequest{{pick % 11, 3, 5}, {0, 2, 4, 6, 8, 10, 12, 14, 16, 19, 20, 21}});
   const AddOrRemove choice = (pick & 1) != 0 ? AddOrRemove::Remove : AddOrRemove::Add;
-  const std::vector<std::size_t> counts = CountChanges(save, requests, choice);
-  if (ApplyToMaps(save, requests, choice) != counts) return "Apply changed other tiles than its preview counted";
+  const std::vector<Request> requests(
+      kMostMaps, Request{choice, {pick % 11, 3, 5}, {0, 2, 4, 6, 8, 10, 12, 14, 16, 19, 20, 21}, {}});
+  const std::vector<std::size_t> counts = CountChanges(save, requests);
+  if (ApplyToMaps(save, requests) != counts) return "Apply changed other tiles than its preview counted";
   if (!save.WriteMaps().Succeeded()) return "Apply's write-back failed";
   if (file->size() != original.size()) return "Apply changed the file's length";
   std::size_t changedTiles = 0;

@@ -96,8 +96,12 @@ BuiltSave SaveWithTiles(SaveShape shape, const std::vector<std::vector<TileBytes
     for (std::size_t g = 0; g < maps[k].size(); ++g) {
       const auto map = static_cast<std::int64_t>(k);
       const auto tile = static_cast<std::int64_t>(g);
-      built.Bytes[static_cast<std::size_t>(built.TileOffset(map, tile))] = maps[k][g].Byte0;
-      built.Bytes[static_cast<std::size_t>(built.ImprovementsOffset(map, tile))] = maps[k][g].Improvements;
+      const TileBytes& given = maps[k][g];
+      const auto at = static_cast<std::size_t>(built.TileOffset(map, tile));
+      built.Bytes[at] = given.Byte0;
+      built.Bytes[at + 1] = given.Improvements;
+      if (given.Landmass) built.Bytes[at + 3] = *given.Landmass;
+      if (given.Owner) built.Bytes[at + 5] = static_cast<std::uint8_t>((*given.Owner << 4) | (built.Bytes[at + 5] & 0x0F));
     }
   }
   return built;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace tilewright::testing {
@@ -41,10 +42,13 @@ struct BuiltSave {
 
 BuiltSave BuildSave(const SaveShape& shape);
 
-// Byte 0 and Improvements of one tile.
+// Byte 0 and Improvements of one tile, and, when given, its landmass (byte 3) and its owner (the
+// high four bits of byte 5); otherwise those bytes are random like the rest.
 struct TileBytes {
   std::uint8_t Byte0;
   std::uint8_t Improvements;
+  std::optional<std::uint8_t> Landmass = std::nullopt;
+  std::optional<std::uint8_t> Owner = std::nullopt;
 };
 
 // A save of the given shape whose tiles are the ones given, map by map (maps[k][g] is tile g

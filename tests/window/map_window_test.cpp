@@ -29,7 +29,7 @@ class MapWindowTest : public WindowTest {
                                                                       {kGrassland, 0},
                                                                       {kPlains, kRoad},
                                                                       {kGrassland, kRoad},
-                                                                      {kOcean, 0},
+                                                                      {kOcean, 0, 2, 15},
                                                                       {kDesert, 0}}})
                           .Bytes);
   }
@@ -134,7 +134,7 @@ TEST_F(MapWindowTest, ADragScrollsAZoomedMapAndThePointerNamesTheTileUnderIt) {
   EXPECT_EQ(OnScreen({71, 0}), kOutside) << "picture pixel 111, 0: the half tile after the first row";
 
   QTest::mouseMove(MapWindow()->windowHandle(), View()->viewport()->mapTo(MapWindow(), QPoint(10, 15)));
-  EXPECT_EQ(MapStatus(), "x 3, y 1: Ocean") << "picture pixel 50, 25";
+  EXPECT_EQ(MapStatus(), "x 3, y 1: Ocean; landmass 2, no owner") << "picture pixel 50, 25";
 
   Drag(Qt::MiddleButton, {10, 10}, {40, 20});
   EXPECT_EQ(Scrolled(), QPoint(10, 0));

@@ -416,4 +416,11 @@ picture::Rgb QtFace::MapPixel(PixelPoint inPicture) const {
           static_cast<std::uint8_t>(colour.blue())};
 }
 
+void QtFace::DragOnMap(PixelPoint, PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::ShiftClickOnMap(PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::ChooseOwnerLimit(int) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::ChooseRiverLimit(int) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::ClickAnyLandmass() { ADD_FAILURE() << "no map window yet"; }
+LimitsShown QtFace::MapLimits() const { return {}; }
+
 }  // namespace tilewright::testing

@@ -14,7 +14,7 @@ TEST_F(MapRequestsTest, EveryChangeGoesToTheRecordOfTheTabShown) {
   Select(ListControl::lstApply, {2});
   Select(ListControl::lstApply, {2, 4});
   Select(ListControl::lstImprove, {13, 2});  // the order rows were clicked in does not matter
-  const MapSettings first{AddOrRemove::Add, "2.4", "2.13"};
+  const MapSettings first{AddOrRemove::Add, "2.4", "2.13", {}};
   EXPECT_EQ(records.Record(1), first);
 
   SelectTab(2);
@@ -24,7 +24,7 @@ TEST_F(MapRequestsTest, EveryChangeGoesToTheRecordOfTheTabShown) {
   EXPECT_EQ(view_.Text(Control::lblToFrom), "from all ...");
   Select(ListControl::lstApply, {10});
   Select(ListControl::lstImprove, {10, 11});
-  const MapSettings second{AddOrRemove::Remove, "10", "10.11"};
+  const MapSettings second{AddOrRemove::Remove, "10", "10.11", {}};
   EXPECT_EQ(records.Record(2), second);
   EXPECT_EQ(records.Record(1), first) << "changes under Map 2 go to record 2 only";
 

@@ -19,7 +19,7 @@ TEST_F(MapRequestsTest, ArrowKeysChangeSelectionsAndTabsAsClicksDo) {
 
   ClickTab(2);
   ClickRow(ListControl::lstApply, 10);
-  const MapSettings second{AddOrRemove::Add, "10", ""};
+  const MapSettings second{AddOrRemove::Add, "10", "", {}};
   EXPECT_EQ(records.Record(2), second);
   // The arrow keys on the strip select tabs as clicks do, and put the map's request back.
   FocusOn(Control::tabMaps);

@@ -167,7 +167,7 @@ TEST_F(FaceChecks, ClicksAreRecordedInTheRequestOfTheMapShown) {
   EXPECT_EQ(face_->Selected(ListControl::lstApply), "5.7.8");
   face_->ClickRow(ListControl::lstImprove, 13);
   face_->ClickRow(ListControl::lstImprove, 2, RowClick::Ctrl);
-  const MapSettings first{AddOrRemove::Add, "5.7.8", "2.13"};
+  const MapSettings first{AddOrRemove::Add, "5.7.8", "2.13", {}};
   EXPECT_EQ(records.Record(1), first);
 
   face_->ClickTab(2);
@@ -178,7 +178,7 @@ TEST_F(FaceChecks, ClicksAreRecordedInTheRequestOfTheMapShown) {
   EXPECT_EQ(face_->Text(Control::lblToFrom), "from all ...");
   face_->ClickRow(ListControl::lstApply, 10);
   face_->ClickRow(ListControl::lstImprove, 21);
-  const MapSettings second{AddOrRemove::Remove, "10", "21"};
+  const MapSettings second{AddOrRemove::Remove, "10", "21", {}};
   EXPECT_EQ(records.Record(2), second);
   EXPECT_EQ(records.Record(1), first) << "changes under Map 2 go to record 2 only";
 

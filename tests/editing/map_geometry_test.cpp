@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "picture/map_shape.h"
+#include "editing/map_geometry.h"
 
-namespace tilewright::picture {
+namespace tilewright {
 namespace {
 
 TEST(ShapeWordsTest, ReadsTheFirstTwoWordsSignedLittleEndian) {
@@ -47,5 +47,20 @@ TEST(ShapeOfTest, GivesAShapeOnlyWhenTheWordsMakeTheTileCount) {
   }
 }
 
+// A map 3 tiles wide and 2 high, as the game numbers its places: row 0 holds x 0, 2, 4 and row 1,
+// shifted by half a tile, x 1, 3, 5.
+TEST(GameCoordinatesTest, NumberTheTilesAsTheGameDoes) {
+  const MapShape shape{3, 2};
+  const std::pair<std::size_t, GameCoordinates> tiles[] = {
+      {0, {0, 0}}, {1, {2, 0}}, {2, {4, 0}}, {3, {1, 1}}, {4, {3, 1}}, {5, {5, 1}},
+  };
+  for (const auto& [tile, at] : tiles) {
+    EXPECT_EQ(CoordinatesOf(tile, shape), at) << tile;
+    EXPECT_EQ(TileAt(at, shape), tile) << at.X << ", " << at.Y;
+  }
+  const GameCoordinates nowhere[] = {{1, 0}, {0, 1}, {6, 0}, {7, 1}, {-1, 1}, {0, 2}, {0, -2}};
+  for (const GameCoordinates at : nowhere) EXPECT_EQ(TileAt(at, shape), std::nullopt) << at.X << ", " << at.Y;
+}
+
 }  // namespace
-}  // namespace tilewright::picture
+}  // namespace tilewright

@@ -1,6 +1,6 @@
-#include "picture/map_shape.h"
+#include "editing/map_geometry.h"
 
-namespace tilewright::picture {
+namespace tilewright {
 
 ShapeWords ShapeWordsOf(std::span<const std::uint8_t> mapHeader) {
   if (mapHeader.size() < 4) return {};
@@ -17,4 +17,18 @@ std::optional<MapShape> ShapeOf(ShapeWords words, std::size_t tileCount) {
   return shape;
 }
 
-}  // namespace tilewright::picture
+GameCoordinates CoordinatesOf(std::size_t tile, MapShape shape) {
+  const auto width = static_cast<std::size_t>(shape.Width);
+  const int y = static_cast<int>(tile / width);
+  const int x = 2 * static_cast<int>(tile % width) + y % 2;
+  return {x, y};
+}
+
+std::optional<std::size_t> TileAt(GameCoordinates at, MapShape shape) {
+  if (at.Y < 0 || at.Y >= shape.Height || at.X < 0 || at.X >= 2 * shape.Width || (at.X + at.Y) % 2 != 0) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(at.Y) * static_cast<std::size_t>(shape.Width) + static_cast<std::size_t>(at.X / 2);
+}
+
+}  // namespace tilewright
