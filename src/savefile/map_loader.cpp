@@ -9,14 +9,13 @@
 namespace tilewright {
 namespace {
 
-// Ends a load early with the given outcome; caught at the top of LoadMaps.
+// Ends a load early with the failure; caught at the top of LoadMaps.
 struct LoadStopped {
-  LoadOutcome Outcome;
+  Failure Problem;
 };
 
-[[noreturn]] void Stop(LoadOutcome outcome) { throw LoadStopped{std::move(outcome)}; }
 [[noreturn]] void Fail(FailureKind kind, std::optional<SystemError> cause = std::nullopt) {
-  Stop(LoadOutcome::Failed(MakeFailure(kind, std::move(cause))));
+  throw LoadStopped{MakeFailure(kind, std::move(cause))};
 }
 
 std::int16_t Int16At(const std::uint8_t* bytes) {
@@ -29,19 +28,20 @@ std::int32_t Int32At(const std::uint8_t* bytes) {
   return static_cast<std::int32_t>(value);
 }
 
-// Reads from the file, refusing any read that would pass its end.
+// Reads from the file, refusing any read that would pass its end. A file that ends before its
+// own layout says is no save file, whether it ends inside the prefix or inside the last map.
 class CheckedReader {
  public:
   CheckedReader(ByteFile& file, std::int64_t length) : file_(file), length_(length) {}
 
   void Require(std::int64_t offset, std::int64_t size) const {
-    if (offset < 0 || size < 0 || offset > length_ || size > length_ - offset) Fail(FailureKind::EndsTooEarly);
+    if (offset < 0 || size < 0 || offset > length_ || size > length_ - offset) Fail(FailureKind::NotValid);
   }
 
   void Read(std::int64_t offset, std::span<std::uint8_t> into) {
     Require(offset, static_cast<std::int64_t>(into.size()));
     const IoStatus status = file_.ReadAt(offset, into);
-    if (status.IsEndOfFile()) Fail(FailureKind::EndsTooEarly);  // the file shrank meanwhile
+    if (status.IsEndOfFile()) Fail(FailureKind::NotValid);  // the file shrank meanwhile
     if (!status.IsOk()) Fail(FailureKind::ReadError, status.Cause());
   }
 
@@ -83,17 +83,15 @@ LoadedSave Load(ByteFile& file, ByteBuffer& image) {
   const std::int64_t length = LengthOf(file);
   CheckedReader reader(file, length);
 
-  // Too short to hold magic and signature is simply not a save file.
-  if (length < kSignatureEnd) Stop(LoadOutcome::NotValid());
   const auto signature = reader.ReadArray<kSignatureEnd>(0);
   if (!std::equal(kMagic.begin(), kMagic.end(), signature.begin()) || Int16At(&signature[8]) != kSignatureWord) {
-    Stop(LoadOutcome::NotValid());
+    Fail(FailureKind::NotValid);
   }
 
   LoadedSave save;
   save.FileVersion = Int16At(reader.ReadArray<2>(kSignatureEnd).data());
   const std::optional<VersionLayout> layout = LayoutForVersion(save.FileVersion);
-  if (!layout) Stop(LoadOutcome::UnknownVersion());
+  if (!layout) Fail(FailureKind::UnknownVersion);
 
   const std::int64_t headerOffset = MapHeaderOffset(*layout, reader);
   const auto header = reader.ReadArray<kMapHeaderSize>(headerOffset);
@@ -129,15 +127,13 @@ LoadedSave Load(ByteFile& file, ByteBuffer& image) {
 
 }  // namespace
 
-LoadResult LoadMaps(ByteFile& file, ByteBuffer& image) {
+OrFailure<LoadedSave> LoadMaps(ByteFile& file, ByteBuffer& image) {
   try {
-    LoadedSave save = Load(file, image);
-    const auto mapCount = static_cast<std::int16_t>(save.Placement.MapCount);
-    return LoadResult{LoadOutcome::Loaded(mapCount), std::move(save)};
+    return Load(file, image);
   } catch (LoadStopped& stopped) {
-    return LoadResult{std::move(stopped.Outcome), {}};
+    return std::move(stopped.Problem);
   } catch (const std::bad_alloc&) {
-    return LoadResult{LoadOutcome::Failed(MakeFailure(FailureKind::OutOfMemory)), {}};
+    return MakeFailure(FailureKind::OutOfMemory);
   }
 }
 

@@ -9,15 +9,15 @@ SaveFile::SaveFile(std::shared_ptr<FileOpener> opener) : opener_(std::move(opene
 LoadOutcome SaveFile::OpenSave(const std::filesystem::path& file, FileAccess access) {
   Release(true);
   OpenResult opened = opener_->Open(file, access);
-  if (opened.Problem) return LoadOutcome::Failed(std::move(*opened.Problem));
+  if (const Failure* problem = opened.Problem()) return LoadOutcome::Failed(*problem);
 
-  LoadResult loaded = LoadMaps(*opened.File, maps_.Image());
-  if (!loaded.Outcome.IsLoaded()) {
+  const OrFailure<LoadedSave> loaded = LoadMaps(*opened.Value(), maps_.Image());
+  if (const Failure* problem = loaded.Problem()) {
     maps_.Clear(true);
-    return loaded.Outcome;
+    return LoadOutcome::Failed(*problem);
   }
   try {
-    const LoadedSave& save = loaded.Save;
+    const LoadedSave& save = loaded.Value();
     maps_.Loaded(save.Placement);
     guard_.Watch(save.FileLength);
     fileVersion_ = save.FileVersion;
@@ -26,9 +26,9 @@ LoadOutcome SaveFile::OpenSave(const std::filesystem::path& file, FileAccess acc
     CloseSave();
     return LoadOutcome::Failed(MakeFailure(FailureKind::OutOfMemory));
   }
-  file_ = std::move(opened.File);
+  file_ = std::move(opened.Value());
   access_ = access;
-  return loaded.Outcome;
+  return LoadOutcome::Loaded(static_cast<std::int16_t>(maps_.Placement().MapCount));
 }
 
 WriteOutcome SaveFile::WriteMaps() {

@@ -62,8 +62,8 @@ TEST_P(ReplacedFileTest, BetweenLoadAndWriteBackNothingIsWrittenAnywhere) {
   EXPECT_EQ(result.Code, 3);
   EXPECT_EQ(result.Out, "");
   EXPECT_EQ(result.Err,
-            "tilewright-cli: An unexpected error (#1005) occurred while saving saves/game.sav. The file was replaced "
-            "or removed by another program since it was loaded; nothing was written. Load it again.\n");
+            "tilewright-cli: saves/game.sav was replaced or removed by another program since it was loaded; nothing "
+            "was written. Load it again.\n");
   EXPECT_EQ(bytesWritten_, 0);
   if (taken.HeldFileNowAt) {
     EXPECT_EQ(ReadBytes(*taken.HeldFileNowAt), built_.Bytes);

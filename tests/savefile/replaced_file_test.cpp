@@ -24,7 +24,7 @@ class ReplacedFileTest : public ::testing::TestWithParam<testing::TakeName> {
  protected:
   ReplacedFileTest() {
     const LoadOutcome loaded = save_.OpenSave(file_.Path());
-    EXPECT_EQ(loaded.Result(), LoadOutcome::Kind::Loaded) << loaded;
+    EXPECT_TRUE(loaded.IsLoaded()) << loaded;
     // Map 1, tile 2 gets Improvements it does not hold.
     const MapTiles tiles = save_.Tiles(1);
     edited_ = file_.Original();
@@ -57,7 +57,6 @@ TEST_P(ReplacedFileTest, BetweenLoadAndWriteBackNothingIsWrittenAnywhere) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     const WriteOutcome outcome = save_.WriteMaps();
     ASSERT_FALSE(outcome.Succeeded());
-    EXPECT_EQ(outcome.Problem->Number(), 1005);
     EXPECT_EQ(outcome.Problem->Kind, FailureKind::ReplacedOrRemoved);
   }
   EXPECT_EQ(plan_->BytesWritten, 0);
@@ -80,7 +79,7 @@ TEST_F(ReplacedFileTest, MovedAwayAndBackTheFileIsWrittenAgain) {
   std::error_code error;
   std::filesystem::rename(file_.Path().parent_path(), away, error);
   if (!error) {
-    EXPECT_EQ(save_.WriteMaps().Problem.value_or(Failure{}).Number(), 1005);
+    EXPECT_EQ(save_.WriteMaps().Problem.value_or(Failure{}).Kind, FailureKind::ReplacedOrRemoved);
     std::filesystem::rename(away, file_.Path().parent_path());
   }
   ASSERT_TRUE(save_.WriteMaps().Succeeded());

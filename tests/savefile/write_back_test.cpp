@@ -49,7 +49,7 @@ void EditEveryTile(SaveFile& save, const BuiltSave& built, Bytes& expected, std:
 
 void Load(SaveFile& save, const SaveOnDisk& file) {
   const LoadOutcome outcome = save.OpenSave(file.Path());
-  ASSERT_EQ(outcome.Result(), LoadOutcome::Kind::Loaded) << outcome;
+  ASSERT_TRUE(outcome.IsLoaded()) << outcome;
 }
 
 class RoundTripTest : public ::testing::TestWithParam<SaveShape> {};
@@ -165,7 +165,6 @@ TEST_P(ForeignChangeTest, IsRefusedAndKeptAndNothingOfTheRefusalStaysBehind) {
 
   const WriteOutcome refused = edit.save.WriteMaps();
   ASSERT_FALSE(refused.Succeeded());
-  EXPECT_EQ(refused.Problem->Number(), 1001);
   EXPECT_EQ(refused.Problem->Kind, FailureKind::ChangedOnDisk);
   EXPECT_EQ(edit.file.OnDisk(), newer);
   EXPECT_TRUE(edit.save.IsHeld());
@@ -291,7 +290,7 @@ TEST_P(WriteFaultTest, FailedWriteIsReportedAndALaterWriteCompletesIt) {
   edit.plan->FailFlush = GetParam().FailFlush;
   const WriteOutcome failed = edit.save.WriteMaps();
   ASSERT_FALSE(failed.Succeeded());
-  EXPECT_EQ(failed.Problem->Number(), 61);
+  EXPECT_EQ(failed.Problem->Kind, FailureKind::WriteError);
   ASSERT_TRUE(failed.Problem->Cause.has_value());
   // What the disk said stays what it is: a full disk, or a failing one at the flush.
   EXPECT_EQ(failed.Problem->Cause->Kind,
@@ -341,7 +340,7 @@ TEST_P(ReadFaultTest, IsReportedNothingIsWrittenAndALaterWriteCompletesTheEdit) 
   GetParam().Plant(*edit.plan);
   const WriteOutcome outcome = edit.save.WriteMaps();
   ASSERT_FALSE(outcome.Succeeded());
-  EXPECT_EQ(outcome.Problem->Number(), 57);
+  EXPECT_EQ(outcome.Problem->Kind, FailureKind::ReadError);
   ASSERT_TRUE(outcome.Problem->Cause.has_value());
   EXPECT_EQ(outcome.Problem->Cause->Kind, SystemErrorKind::DeviceError);
   EXPECT_EQ(edit.plan->BytesWritten, 0);

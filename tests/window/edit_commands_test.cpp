@@ -142,8 +142,9 @@ TEST_F(EditCommandsTest, FileSavedMeanwhileByAnotherProgramIsNotOverwritten) {
   ClickRow(LstImprove(), 1);
   Click("cmdApply");
   ASSERT_EQ(log_->Messages.size(), 1u);
-  EXPECT_TRUE(log_->Messages[0].Text.contains(QStringLiteral("(#1001)")));
-  EXPECT_TRUE(log_->Messages[0].Text.contains(QStringLiteral("changed by another program")));
+  EXPECT_EQ(log_->Messages[0].Text, QString::fromStdString(path_.string()) +
+                                        QStringLiteral(" was changed by another program since it was loaded; "
+                                                       "nothing was written. Load it again."));
   EXPECT_EQ(ReadBytes(path_), newer);
 }
 

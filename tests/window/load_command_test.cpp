@@ -92,10 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteBytes(w.dir_ / "short.sav", built.Bytes);
                       return PathOf(w.dir_ / "short.sav");
                     },
-                    [](const QString& p) {
-                      return QStringLiteral("An unexpected error (#62) occurred while loading ") + p +
-                             QStringLiteral(".\n\nThe file ends too early: it is shorter than its own header says.");
-                    }},
+                    [](const QString& p) { return p + QStringLiteral(" is not a valid Civilization II savegame or scenario."); }},
         RefusedLoad{"disk_fails_to_read",
                     [](WindowTest& w) {
                       w.faults_->FailReads = true;

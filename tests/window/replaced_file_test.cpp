@@ -27,10 +27,9 @@ TEST_P(ReplacedFileTest, ApplyWritesNothingAnywhereAndSaysWhy) {
   Click("cmdApply");
   ASSERT_EQ(log_->Messages.size(), 1u);
   EXPECT_TRUE(log_->Messages[0].Warning);
-  EXPECT_EQ(log_->Messages[0].Text, QStringLiteral("An unexpected error (#1005) occurred while saving ") +
-                                        QString::fromStdString(path.string()) +
-                                        QStringLiteral(".\n\nThe file was replaced or removed by another program "
-                                                       "since it was loaded; nothing was written. Load it again."));
+  EXPECT_EQ(log_->Messages[0].Text, QString::fromStdString(path.string()) +
+                                        QStringLiteral(" was replaced or removed by another program since it was "
+                                                       "loaded; nothing was written. Load it again."));
   EXPECT_EQ(faults_->BytesWritten, 0);
   if (taken.HeldFileNowAt) {
     EXPECT_EQ(ReadBytes(*taken.HeldFileNowAt), built.Bytes);
