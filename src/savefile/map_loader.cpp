@@ -117,10 +117,11 @@ LoadedSave Load(ByteFile& file, ByteBuffer& image) {
   // The number of maps itself must fit in 16 bits.
   if (mapCount > std::numeric_limits<std::int16_t>::max()) Fail(FailureKind::Overflow);
 
-  // The prefix and every map in one read: the maps lie side by side, and one large read costs
-  // far less than one per block.
+  // The whole file in one read: the maps lie side by side, and one large read costs far less than
+  // one per block. The bytes after the last map come too, few as they are, so that the check
+  // before a write-back can compare every byte of the file.
   save.FileLength = length;
-  image.Resize(static_cast<std::size_t>(save.Placement.MapsEnd()));
+  image.Resize(static_cast<std::size_t>(length));
   reader.Read(0, image.Span());
   return save;
 }

@@ -19,8 +19,7 @@ struct LoadedSave {
 
 // Recognises a save file and reads every map. Never writes. Every size read from the file is
 // checked against the file's length before anything is allocated for it. On success, `image`
-// holds every byte from the start of the file to the end of the last map, read in one read; it
-// reuses the memory `image` already holds when that is large enough.
+// holds every byte of the file, read in one read; it reuses the memory `image` already holds when that is large enough.
 OrFailure<LoadedSave> LoadMaps(ByteFile& file, ByteBuffer& image);
 
 }  // namespace tilewright

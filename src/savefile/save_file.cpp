@@ -36,8 +36,8 @@ WriteOutcome SaveFile::WriteMaps() {
   if (access_ == FileAccess::ReadOnly) return WriteOutcome::Failed(MakeFailure(FailureKind::OpenedForReading));
   const MapPlacement& placement = maps_.Placement();
   // The maps cannot change shape through this class; should that ever break, writing them
-  // would spill over the next map or the bytes after the last one.
-  if (maps_.OnDisk().size() != static_cast<std::size_t>(placement.MapsEnd())) {
+  // would spill over the next map or past the bytes read.
+  if (maps_.OnDisk().size() < static_cast<std::size_t>(placement.MapsEnd())) {
     return WriteOutcome::Failed(MakeFailure(FailureKind::MapsOutOfShape));
   }
 
@@ -102,8 +102,8 @@ std::span<const std::uint8_t> SaveFile::OpaqueBlock(std::size_t map) const { ret
 
 std::span<const std::uint8_t> SaveFile::MapHeader() const {
   if (!file_) return {};
-  // The load read every byte up to the last map, the header included: it lies right before the
-  // first map, or before ExtraMaps where the version has that word.
+  // The load read every byte, the header included: it lies right before the first map, or before
+  // ExtraMaps where the version has that word.
   const std::optional<VersionLayout> layout = LayoutForVersion(fileVersion_);
   const std::int64_t extraMaps = layout && layout->HasExtraMaps ? kExtraMapsSize : 0;
   const std::int64_t offset = maps_.Placement().FirstMapOffset - extraMaps - kMapHeaderSize;
