@@ -19,7 +19,8 @@ struct LoadedSave {
 
 // Recognises a save file and reads every map. Never writes. Every size read from the file is
 // checked against the file's length before anything is allocated for it. On success, `image`
-// holds every byte of the file, read in one read; it reuses the memory `image` already holds when that is large enough.
+// holds every byte of the file, read in two reads (the start, where the fields are, then the
+// rest); it reuses the memory `image` already holds when that is large enough.
 OrFailure<LoadedSave> LoadMaps(ByteFile& file, ByteBuffer& image);
 
 }  // namespace tilewright
