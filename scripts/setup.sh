@@ -25,8 +25,8 @@ screenshots=("${wine[@]}" imagemagick)
 # The fuzzer needs clang and its runtime; the desktop files are checked with Debian's own
 # validators; the program's smoke tests drive a real X server; the core and tilewright-cli are
 # built for Windows with mingw-w64 (GoogleTest from its sources) and tested under wine, the
-# Win32 window on the same virtual display.
-test=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+# Win32 window on the same virtual display; strace watches the system calls of a write-back.
+test=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev strace
       xvfb xauth xdotool x11-utils
       desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin
       "${windows[@]}" googletest "${wine[@]}")
