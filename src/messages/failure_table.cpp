@@ -21,6 +21,7 @@ class Causes {
   unsigned bits_ = 0;
 };
 
+// One kind of failure, or one kind for some of the system's errors, as FailureWording tells it.
 struct FailureRow {
   FailureKind Kind;
   Causes Because;

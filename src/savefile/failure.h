@@ -9,7 +9,7 @@
 namespace tilewright {
 
 // Everything that can go wrong while loading or writing a save file. The number users see and
-// report for each, and its words, are the messages module's (one row each in failure_table.cpp):
+// report for each, and its words, are the messages module's (its table in failure_table.cpp):
 // the save-file code only decides which kind it is.
 enum class FailureKind {
   NotValid,        // not a save file: a wrong prefix, or the file ends before its own layout says

@@ -14,7 +14,9 @@ file=$dir/game.sav
 "$helper" make "$file"
 cp "$file" "$dir/before.sav"
 
-strace -f -qq -s 1 -e trace=openat,pwrite64,write,fdatasync,fsync,close -o "$dir/calls.log" "$helper" edit "$file"
+# LeakSanitizer cannot work under ptrace: the traced run of a sanitized build goes without it.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  strace -f -qq -s 1 -e trace=openat,pwrite64,write,fdatasync,fsync,close -o "$dir/calls.log" "$helper" edit "$file"
 if cmp -s "$file" "$dir/before.sav"; then
   echo "the edit changed nothing on disk"
   exit 1
