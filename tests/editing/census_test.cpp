@@ -34,7 +34,7 @@ TEST(CensusTest, CountsTilesPerTerrainAndPerImprovementHeld) {
   auto files = std::make_shared<testing::MemoryOpener>();
   files->Put("map.sav", built.Bytes);
   SaveFile save(files);
-  ASSERT_EQ(save.OpenSave("map.sav").Result(), LoadOutcome::Kind::Loaded);
+  ASSERT_TRUE(save.OpenSave("map.sav").IsLoaded());
 
   MapCensus expected;
   //                 Desert Plains Grass Forest Hills Mount Tundra Glacier Swamp Jungle Ocean
@@ -56,7 +56,7 @@ TEST(CensusTest, EachMapIsCountedOnItsOwn) {
   auto files = std::make_shared<testing::MemoryOpener>();
   files->Put("two.sav", built.Bytes);
   SaveFile save(files);
-  ASSERT_EQ(save.OpenSave("two.sav").Result(), LoadOutcome::Kind::Loaded);
+  ASSERT_TRUE(save.OpenSave("two.sav").IsLoaded());
 
   const MapCensus first = TakeCensus(save.Tiles(0));
   const MapCensus second = TakeCensus(save.Tiles(1));
