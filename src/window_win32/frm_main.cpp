@@ -71,9 +71,10 @@ void RegisterWindowClass(WNDPROC procedure) {
 
 }  // namespace
 
-FrmMain::FrmMain(std::shared_ptr<FileOpener> files) : model_(*this, mapWindow_, {std::move(files), NoRecentFilesStore(), {}}) {
+FrmMain::FrmMain(ModelServices services) : model_(*this, mapWindow_, std::move(services)) {
   fieldColours_.fill(FieldColour::WindowBackground);
   CreateMainWindow();
+  mapWindow_.Connect(Handle(), model_);
   CreateControls();
   LayOut(::GetDpiForWindow(Handle()));
   tooltip_.Create(Handle(), Child(Control::cmdApply));
@@ -89,9 +90,9 @@ FrmMain::~FrmMain() {
 void FrmMain::CreateMainWindow() {
   RegisterWindowClass(&FrmMain::WindowProcedure);
   // Its size and place follow from the font, once the controls exist to be measured. The window
-  // procedure takes the handle into window_ with the first message.
+  // procedure takes the handle into window_ with the first message. The menu bar goes with it.
   ::CreateWindowExW(0, kWindowClass, Wide(kWindowTitle).c_str(), kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                    nullptr, nullptr, Instance(), this);
+                    nullptr, menuBar_.Handle(), Instance(), this);
   if (Handle() == nullptr) throw std::runtime_error("the window could not be created");
 }
 
@@ -125,6 +126,15 @@ void FrmMain::Show(int showCommand) {
   ::UpdateWindow(Handle());
   // Told once the messages waiting before it have been handled: then the window is up.
   ::PostMessageW(Handle(), WM_APP, 0, 0);
+}
+
+bool FrmMain::HandleShortcut(MSG& message) {
+  if (Handle() == nullptr) return false;
+  const auto within = [&message](HWND window) {
+    return window != nullptr && (message.hwnd == window || ::IsChild(window, message.hwnd));
+  };
+  if (!within(Handle()) && !within(mapWindow_.Handle())) return false;
+  return menuBar_.TranslateShortcut(Handle(), message);
 }
 
 bool FrmMain::HandleDialogKey(MSG& message) {

@@ -42,14 +42,16 @@ void SetClosedHeight(HWND combo, int height) {
   }
 }
 
-// Sizes the window so that its client area is `width` x `height`: the border is the system's,
-// worked out for the DPI and corrected by what the window then measures.
+// Sizes the window so that its client area is `width` x `height`: the border and the menu bar
+// are the system's, worked out for the DPI and corrected by what the window then measures (a
+// menu bar too long for the width takes two lines).
 void SetClientSize(HWND window, int width, int height, UINT dpi) {
   RECT outer{0, 0, width, height};
-  ::AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+  ::AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)),
+                             ::GetMenu(window) != nullptr ? TRUE : FALSE,
                              static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
   SIZE size{outer.right - outer.left, outer.bottom - outer.top};
-  for (int tries = 0; tries < 2; ++tries) {
+  for (int tries = 0; tries < 3; ++tries) {
     ::SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
     ::GetClientRect(window, &client);
