@@ -2,7 +2,9 @@
 # Takes the README's pictures of both windows, each with a two-map savegame loaded, the second
 # map's tab selected and a request picked (Irrigation and Pollution on Ocean):
 #   docs/window-windows.png  tilewright.exe under wine on Xvfb, taken by the real-input test's
-#                            own run (tests/app_win32/real_input_test.sh), with the mouse;
+#                            own run (tests/app_win32/real_input_test.sh), with the mouse; the
+#                            same run takes docs/menus-windows.png (the Edit menu after an Apply)
+#                            and docs/map-windows.png (the map window);
 #   docs/window-linux.png    the Qt window on Xvfb, the same request picked with the keyboard.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +32,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   trap "wineserver -k" EXIT
   bash scripts/wine-prefix.sh "$WINEPREFIX"
   bash tests/app_win32/real_input_test.sh "$windows/src/app_win32/tilewright.exe" \
-    "$windows/tests/app_win32/input_test_save.exe" docs/window-windows.png
+    "$windows/tests/app_win32/input_test_save.exe" docs
 
   wine=(wine)
   if setarch x86_64 -R true 2>/dev/null; then wine=(setarch x86_64 -R wine); fi
@@ -55,7 +57,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   wait "$pid"
 ' screenshots "$windows" "$work"
 
-for picture in docs/window-windows.png docs/window-linux.png; do
+for picture in docs/window-windows.png docs/menus-windows.png docs/map-windows.png docs/window-linux.png; do
   convert "$picture" -strip "$picture"
   echo "$picture: $(identify -format "%w x %h" "$picture"), $(($(stat -c %s "$picture") / 1024)) KiB"
 done
