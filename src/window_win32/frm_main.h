@@ -22,7 +22,7 @@ namespace tilewright::win32 {
 // The program's main window, drawn with the Win32 API, with its menu bar and the map window it
 // owns. What it does is the window model's: this face draws the controls, forwards the user's
 // actions to the model and shows what it is told.
-class FrmMain final : private WindowView, private ControlMeasure {
+class FrmMain final : private WindowView {
  public:
   // The files it edits, where the files loaded last are kept, and the version About tells.
   explicit FrmMain(ModelServices services);
@@ -61,8 +61,11 @@ class FrmMain final : private WindowView, private ControlMeasure {
   void CreateControl(const ControlRow& row);
 
   // Layout from the DPI and the message font (frm_main_layout.cpp).
+  double LeastScale() const;
+  void TakeFont(UINT dpi);
   void LayOut(UINT dpi);
-  PixelSize Needed(Control control, const std::vector<std::string>& texts) const override;
+  // Where a control's window stands at `scale`, in the client area.
+  static PixelRect WindowRectOf(Control control, double scale);
   void PlaceControls();
   void SizeMapTabs();
   void CentreOnMonitor();
@@ -103,6 +106,7 @@ class FrmMain final : private WindowView, private ControlMeasure {
 
   UniqueWindow window_;
   std::array<HWND, kControlCount> children_{};
+  std::array<PixelRect, kControlCount> placed_{};  // where each control's window was put last
   UniqueFont font_;
   ApplyTooltip tooltip_;
   std::array<FieldColour, kControlCount> fieldColours_{};

@@ -73,6 +73,8 @@ LRESULT FrmMain::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       OnDropFiles(reinterpret_cast<HDROP>(wParam));
       return 0;
     case WM_APP:
+      // Up and drawn: the tooltip is made now, so the start does not wait for it.
+      tooltip_.Create(Handle(), Child(Control::cmdApply));
       model_.OnShown();
       return 0;
     case WM_DESTROY:
