@@ -3,9 +3,12 @@
 # controls, manifest and menu bar (bench/bare_window_win32.cpp): builds both for Windows in
 # release mode, and the start-up driver of the Linux build, then under Xvfb starts each in turn,
 # RUNS times (default 21), waits for its window to be shown, sends it Esc and waits for it to
-# end. Both go through the same wine and the same running wine server, whose own start is in
-# neither. Prints the medians and the ratios: the one to the shown window, what a user waits
-# for, with its target. Usage: scripts/bench-startup-windows.sh [RUNS]
+# end. Both go through the same wine, the same running wine server and the same desktop, whose
+# own starts are in neither: an empty window stays open through the runs, as Windows' desktop
+# always is, or wine would start its desktop program anew for one start in a few, for a tenth
+# of a second, and the medians would show that more than the programs. Prints the medians and
+# the ratios: the one to the shown window, what a user waits for, with its target.
+# Usage: scripts/bench-startup-windows.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
@@ -32,6 +35,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   wineserver -p
   trap "wineserver -k" EXIT
   bash scripts/wine-prefix.sh "$WINEPREFIX"
+  "$@" "$windows/bench/bare_window_win32.exe" --empty >/dev/null 2>&1 &
+  timeout 60 xdotool search --sync --onlyvisible --name "^Bare window$" >/dev/null
   driver=(build/release/bench/startup_driver --unmanaged "$@")
   # One start of each first, which loads wine'"'"'s own files into the page cache.
   "${driver[@]}" "$windows/src/app_win32/tilewright.exe" >/dev/null
