@@ -41,10 +41,15 @@ void FrmMap::ShowMapWindow(bool shown) {
   if (active) ::SetActiveWindow(owner_);
 }
 
+// The model tells the title with every new picture; the title bar is drawn anew only when it
+// changes, which wine's and Windows' own drawing of a caption makes worth a look.
 void FrmMap::SetMapWindowTitle(std::string_view title) {
   const ModelCall call(inModelCall_);
   Create();
-  ::SetWindowTextW(frame_, Wide(title).c_str());
+  const std::wstring wide = Wide(title);
+  std::wstring shown(static_cast<std::size_t>(::GetWindowTextLengthW(frame_)) + 1, L'\0');
+  shown.resize(static_cast<std::size_t>(::GetWindowTextW(frame_, shown.data(), static_cast<int>(shown.size()))));
+  if (shown != wide) ::SetWindowTextW(frame_, wide.c_str());
 }
 
 void FrmMap::ShowMapPicture(const picture::PixelImage& image) {
