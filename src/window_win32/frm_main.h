@@ -35,6 +35,7 @@ class FrmMain final : private WindowView {
   HWND Child(Control control) const { return children_[static_cast<std::size_t>(control)]; }
 
   const FrmMap& MapWindow() const { return mapWindow_; }
+  FrmMap& MapWindow() { return mapWindow_; }
 
   // Shows the window, centred on its monitor, with the focus where the model put it.
   void Show(int showCommand);
