@@ -139,7 +139,8 @@ void FrmMain::Show(int showCommand) {
 }
 
 bool FrmMain::HandleShortcut(MSG& message) {
-  if (Handle() == nullptr) return false;
+  // Every shortcut is a key pressed, with Ctrl or alone.
+  if (Handle() == nullptr || (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)) return false;
   const auto within = [&message](HWND window) {
     return window != nullptr && (message.hwnd == window || ::IsChild(window, message.hwnd));
   };

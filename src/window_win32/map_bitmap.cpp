@@ -20,14 +20,14 @@ std::vector<RGBQUAD> ColourTable(const picture::PixelImage& image) {
 
 }  // namespace
 
-MapBitmap::MapBitmap() : dc_(::CreateCompatibleDC(nullptr)) {}
-
 // A bitmap selected into a DC cannot be deleted: the DC gets its own back first.
 MapBitmap::~MapBitmap() {
   if (original_ != nullptr) ::SelectObject(dc_.Get(), original_);
 }
 
 void MapBitmap::Set(const picture::PixelImage& image) {
+  // Made with the first picture, not with the window that may never show one.
+  if (!dc_) dc_.Reset(::CreateCompatibleDC(nullptr));
   if (!picture::IsWellFormed(image) || !dc_) return;
   const std::vector<RGBQUAD> colours = ColourTable(image);
   // A picture of another size is a new section; the same size (another request, the same

@@ -13,7 +13,7 @@ namespace tilewright::win32 {
 // bits a pixel as the picture has them, its rows padded to whole DWORDs as every DIB's are.
 class MapBitmap {
  public:
-  MapBitmap();
+  MapBitmap() = default;
   ~MapBitmap();
   MapBitmap(const MapBitmap&) = delete;
   MapBitmap& operator=(const MapBitmap&) = delete;
