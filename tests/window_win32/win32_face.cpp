@@ -46,12 +46,6 @@ class CursorProbeOpener final : public FileOpener {
   FaultyOpener files_;
 };
 
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};
   ::GetClassNameW(window, name, 64);
@@ -99,6 +93,12 @@ HWND FileNameField(HWND dialog) {
 }
 
 }  // namespace
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
 
 Win32Face::Win32Face(std::shared_ptr<FaultPlan> faults, std::optional<std::filesystem::path> file,
                      std::shared_ptr<SettingsKey> settings)

@@ -140,6 +140,9 @@ class Win32Face : public FaceDriver {
   UINT_PTR timer_ = 0;
 };
 
+// A window's text, a title or a control's, as the system gives it.
+std::wstring WindowText(HWND window);
+
 // The pixels of the design at 15 twips a pixel, in the window's client area.
 inline RECT Pixels(int left, int top, int width, int height) { return RECT{left, top, left + width, top + height}; }
 

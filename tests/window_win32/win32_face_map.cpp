@@ -8,12 +8,6 @@
 namespace tilewright::testing {
 namespace {
 
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 SIZE ClientSize(HWND window) {
   RECT client{};
   ::GetClientRect(window, &client);
