@@ -4,7 +4,6 @@
 #include <windows.h>
 #include <windowsx.h>
 
-
 #include "window_win32/frm_map.h"
 
 namespace tilewright::win32 {
