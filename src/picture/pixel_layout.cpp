@@ -35,13 +35,15 @@ TileRectangle CityMark(std::size_t scale) {
   return {(2 * scale - width) / 2, (scale - height) / 2, width, height};
 }
 
+bool Fits(std::span<const Paint> paints, MapShape shape, int scale) {
+  return shape.Width > 0 && shape.Height > 0 && scale >= 1 && scale <= kLargestScale &&
+         paints.size() == static_cast<std::size_t>(shape.Width) * static_cast<std::size_t>(shape.Height);
+}
+
 }  // namespace
 
 PixelImage LayOut(std::span<const Paint> paints, MapShape shape, int scale) {
-  if (shape.Width <= 0 || shape.Height <= 0 || scale < 1 || scale > kLargestScale ||
-      paints.size() != static_cast<std::size_t>(shape.Width) * static_cast<std::size_t>(shape.Height)) {
-    return {};
-  }
+  if (!Fits(paints, shape, scale)) return {};
   PixelImage image;
   image.Width = (2 * shape.Width + 1) * scale;
   image.Height = shape.Height * scale;
@@ -79,6 +81,35 @@ PixelImage LayOut(std::span<const Paint> paints, MapShape shape, int scale) {
     }
   }
   return image;
+}
+
+bool LayOutChanges(PixelImage& image, std::span<const Paint> before, std::span<const Paint> after, MapShape shape,
+                   int scale) {
+  if (!Fits(before, shape, scale) || after.size() != before.size() ||
+      image.Width != (2 * shape.Width + 1) * scale || image.Height != shape.Height * scale ||
+      image.Palette.size() < kColouredPaints || image.Indices.size() != image.RowBytes() * static_cast<std::size_t>(image.Height)) {
+    return false;
+  }
+  const std::size_t rowBytes = image.RowBytes();
+  const auto width = static_cast<std::size_t>(shape.Width);
+  const auto halfTile = static_cast<std::size_t>(scale);
+  const std::size_t tile = 2 * halfTile;
+  const TileRectangle mark = CityMark(halfTile);
+  for (std::size_t g = 0; g < after.size(); ++g) {
+    if (after[g] == before[g]) continue;
+    const std::size_t row = g / width;
+    // As LayOut places it: odd rows start half a tile in.
+    const std::size_t left = (row % 2 == 1 ? halfTile : 0) + (g % width) * tile;
+    std::uint8_t* const first = image.Indices.data() + row * halfTile * rowBytes;
+    const Paint ground = after[g] == Paint::MarkedCity ? Paint::Marked : after[g];
+    for (std::size_t y = 0; y < halfTile; ++y) {
+      FillRun(first + y * rowBytes, image.BitsPerPixel, left, tile, IndexOf(ground));
+      if (after[g] == Paint::MarkedCity && y >= mark.Top && y < mark.Top + mark.Height) {
+        FillRun(first + y * rowBytes, image.BitsPerPixel, left + mark.Left, mark.Width, IndexOf(Paint::City));
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace tilewright::picture

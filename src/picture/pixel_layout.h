@@ -19,4 +19,10 @@ inline constexpr int kLargestScale = 16;
 // of `shape`, or `scale` is not from 1 to kLargestScale.
 PixelImage LayOut(std::span<const Paint> paints, MapShape shape, int scale);
 
+// Makes `image`, laid out from `before` at `scale`, the picture LayOut would lay out from
+// `after`, drawing anew only the tiles whose paint differs: a change of request repaints a few
+// tiles, not the whole map. False, with `image` untouched, when the two do not both fit it.
+bool LayOutChanges(PixelImage& image, std::span<const Paint> before, std::span<const Paint> after, MapShape shape,
+                   int scale);
+
 }  // namespace tilewright::picture

@@ -152,16 +152,23 @@ void MapWindow::Draw() {
   if (outOfDate_) Paint();
   if (!shape_) return;
   const int scale = Scale();
-  picture::PixelImage image = picture::LayOut(paints_, *shape_, scale);
+  // A new request changes the marks of a few tiles: only those are drawn anew.
+  if (!picture::LayOutChanges(laidOut_, laidOutPaints_, paints_, *shape_, scale)) {
+    laidOut_ = picture::LayOut(paints_, *shape_, scale);
+  }
+  laidOutPaints_ = paints_;
   // The area being dragged, or else the one the request is limited to, outlined.
   const std::optional<MapArea> area = dragArea_ ? dragArea_ : content_.Request.Where.Area;
-  if (area && image.Palette.size() < (std::size_t{1} << image.BitsPerPixel)) {
+  if (area && laidOut_.Palette.size() < (std::size_t{1} << laidOut_.BitsPerPixel)) {
+    picture::PixelImage outlined = laidOut_;
     std::vector<std::uint8_t> inside(paints_.size(), 0);
     for (std::size_t g = 0; g < inside.size(); ++g) inside[g] = area->Contains(CoordinatesOf(g, *shape_));
-    image.Palette.push_back(kAreaOutline);
-    picture::OutlineTiles(image, *shape_, scale, inside, static_cast<std::uint8_t>(image.Palette.size() - 1));
+    outlined.Palette.push_back(kAreaOutline);
+    picture::OutlineTiles(outlined, *shape_, scale, inside, static_cast<std::uint8_t>(outlined.Palette.size() - 1));
+    view_.ShowMapPicture(outlined);
+  } else {
+    view_.ShowMapPicture(laidOut_);
   }
-  view_.ShowMapPicture(image);
   drawnScale_ = scale;
   offset_ = Clamped(offset_);
   view_.ScrollMapTo(offset_);

@@ -8,6 +8,7 @@
 
 #include "editing/request.h"
 #include "editing/map_geometry.h"
+#include "picture/pixel_image.h"
 #include "picture/tile_paints.h"
 #include "savefile/save_file.h"
 #include "window_model/design_layout.h"
@@ -93,6 +94,9 @@ class MapWindow {
   MapWindowContent content_;
   std::optional<MapShape> shape_;
   std::vector<picture::Paint> paints_;
+  // The picture last laid out, without the area's outline, and the paints it shows.
+  picture::PixelImage laidOut_;
+  std::vector<picture::Paint> laidOutPaints_;
   PixelSize viewport_{};
   std::optional<int> zoomed_;  // a scale the user chose; otherwise the map fits the window
   int drawnScale_ = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <random>
 #include <string>
 
 #include "picture/pixel_layout.h"
@@ -137,6 +138,68 @@ TEST(LayOutTest, DrawsNothingForPaintsThatDoNotFitTheShapeOrAScaleOutOfRange) {
   EXPECT_TRUE(LayOut(kFourByThree, {4, 3}, 0).Indices.empty());
   EXPECT_TRUE(LayOut(kFourByThree, {4, 3}, kLargestScale + 1).Indices.empty());
   EXPECT_EQ(LayOut(kFourByThree, {4, 3}, kLargestScale).Width, 9 * kLargestScale);
+}
+
+// Only the tiles whose paint changed are drawn anew: a request's marks moving from one kind of
+// tile to another, a city's mark coming and going, at odd scales where tiles start mid-byte.
+TEST(LayOutChangesTest, RedrawsTheChangedTilesAsAWholeLayoutWould) {
+  const std::vector<Paint> before = Paints("DPGO" "OGPD" "FHMC");
+  PixelImage image = LayOut(before, {4, 3}, 1);
+  ASSERT_TRUE(LayOutChanges(image, before, Paints("XPGO" "OGXD" "FHMK"), {4, 3}, 1));
+  EXPECT_EQ(Letters(image), (std::vector<std::string>{
+                                "XXPPGGOO.",
+                                ".OOGGXXDD",
+                                "FFHHMMCX.",
+                            }));
+
+  // Every scale, from many random paints to others, against the whole layout of the new ones.
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> letter(0, static_cast<int>(kPaintOfLetter.size()) - 1);
+  const auto randomPaints = [&](std::size_t count) {
+    std::vector<Paint> paints;
+    for (std::size_t g = 0; g < count; ++g) paints.push_back(std::next(kPaintOfLetter.begin(), letter(random))->second);
+    return paints;
+  };
+  const MapShape shape{5, 4};
+  for (int scale = 1; scale <= kLargestScale; ++scale) {
+    SCOPED_TRACE(scale);
+    std::vector<Paint> shown = randomPaints(20);
+    PixelImage changed = LayOut(shown, shape, scale);
+    for (int change = 0; change < 3; ++change) {
+      std::vector<Paint> next = shown;
+      for (Paint& paint : next) {
+        if (letter(random) % 3 == 0) paint = randomPaints(1).front();
+      }
+      ASSERT_TRUE(LayOutChanges(changed, shown, next, shape, scale));
+      ASSERT_EQ(Letters(changed), Letters(LayOut(next, shape, scale)));
+      shown = next;
+    }
+  }
+}
+
+TEST(LayOutChangesTest, LeavesAPictureOfAnotherSizeOrScaleAlone) {
+  const std::vector<Paint> before = Paints("DPGO" "OGPD" "FHMC");
+  const PixelImage laidOut = LayOut(before, {4, 3}, 2);
+  struct Case {
+    const char* Name;
+    std::vector<Paint> Before;
+    MapShape Shape;
+    int Scale;
+  };
+  const Case cases[] = {
+      {"another scale", before, {4, 3}, 3},
+      {"another shape", before, {3, 4}, 2},
+      {"a taller map as wide", Paints("DPGO" "OGPD" "FHMC" "DDDD"), {4, 4}, 2},
+      {"paints of another map", Paints("DPGO"), {4, 3}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PixelImage image = laidOut;
+    EXPECT_FALSE(LayOutChanges(image, c.Before, std::vector<Paint>(c.Before.size(), Paint::Marked), c.Shape, c.Scale));
+    EXPECT_EQ(image.Indices, laidOut.Indices);
+  }
+  PixelImage empty;
+  EXPECT_FALSE(LayOutChanges(empty, before, std::vector<Paint>(before.size(), Paint::Marked), {4, 3}, 2));
 }
 
 }  // namespace
