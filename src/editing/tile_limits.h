@@ -16,6 +16,7 @@ namespace tilewright {
 // bits of byte 5: 0 to 7, or 15 for none).
 inline constexpr int kLargestCivilization = 7;
 inline constexpr int kNoOwner = 15;
+inline constexpr int kLargestLandmass = 255;
 
 bool HasRiver(const TileRecord& tile);
 int LandmassOf(const TileRecord& tile);
