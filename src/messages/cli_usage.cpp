@@ -154,8 +154,8 @@ std::string NoFileProblem() { return "no FILE given"; }
 
 std::string OneFileToDrawProblem() { return "'picture' draws one FILE at a time"; }
 
-std::string AddAndRemoveProblem(std::string_view add, std::string_view remove) {
-  return "'" + std::string(add) + "' and '" + std::string(remove) + "' cannot be given together";
+std::string NotTogetherProblem(std::string_view one, std::string_view other) {
+  return "'" + std::string(one) + "' and '" + std::string(other) + "' cannot be given together";
 }
 
 std::string NoChangeProblem(std::string_view add, std::string_view remove) {
@@ -183,6 +183,29 @@ std::string MapNumberProblem(std::string_view option, std::string_view typed, bo
 
 std::string AllWithNumbersProblem(std::string_view option) {
   return "'" + std::string(option) + " all' cannot be given with map numbers";
+}
+
+std::string AreaProblem(std::string_view option, std::string_view typed) {
+  return "'" + std::string(option) + "' takes X0,Y0,X1,Y1, four whole numbers from 0, not " + ShellQuoted(typed);
+}
+
+std::string AreaRowsProblem(std::string_view option, std::string_view typed) {
+  return "'" + std::string(option) + "' takes Y0 no greater than Y1 (an area crosses only the map's left and " +
+         "right edge), not " + ShellQuoted(typed);
+}
+
+std::string AreaTwiceProblem(std::string_view option) {
+  return "'" + std::string(option) + "' can be given only once: a request has one area";
+}
+
+std::string OwnerProblem(std::string_view option, std::string_view typed, int largest) {
+  return "'" + std::string(option) + "' takes civilizations from 0 to " + std::to_string(largest) +
+         " or 'none', not " + ShellQuoted(typed);
+}
+
+std::string LandmassProblem(std::string_view option, std::string_view typed, int largest) {
+  return "'" + std::string(option) + "' takes landmass numbers from 0 to " + std::to_string(largest) + ", not " +
+         ShellQuoted(typed);
 }
 
 std::string ScaleProblem(std::string_view option, std::string_view typed, int largest) {
