@@ -26,6 +26,9 @@ class ConstMapTiles {
   std::size_t size() const { return map_->size(); }
   // The present Improvements of every tile, tile 0 first.
   std::vector<std::uint8_t> Improvements() const { return map_->PresentValues(); }
+  // The tile records themselves, 6 bytes a tile, tile 0 first, for reading many tiles at a time.
+  // Byte 1 of a record is the Improvements as loaded, not necessarily the present ones.
+  const std::uint8_t* Records() const { return map_->Record(0); }
   TileRecord operator[](std::size_t tile) const {
     const std::uint8_t* record = map_->Record(tile);
     return TileRecord{record[0], map_->Present(tile), {record[2], record[3], record[4], record[5]}};
