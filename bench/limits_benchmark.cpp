@@ -79,7 +79,9 @@ void DryRun(benchmark::State& state, bool limited) {
                                    "--dry-run"};
   if (limited) {
     std::string landmasses;
-    for (int landmass = 0; landmass < 128; ++landmass) landmasses += (landmass > 0 ? "," : "") + std::to_string(landmass);
+    for (int landmass = 0; landmass < 128; ++landmass) {
+      landmasses += (landmass > 0 ? "," : "") + std::to_string(landmass);
+    }
     args.insert(args.end(), {"--area", "250,10,120,200", "--owner", "0,1,2,3,none", "--landmass", landmasses,
                              "--no-river"});
   }

@@ -97,7 +97,8 @@ std::string LandmassText(const LandmassCensus& landmass, const std::vector<std::
   const std::string number = std::to_string(landmass.Number) + ": ";
   const std::string under(indent.size() + number.size(), ' ');
   std::string text;
-  std::string line = indent + number + TilesCount(landmass.Tiles) + ", " + std::string(LandOrWaterText(landmass.Kind())) + ":";
+  std::string line = indent + number + TilesCount(landmass.Tiles) + ", ";
+  line += std::string(LandOrWaterText(landmass.Kind())) + ":";
   for (std::size_t i = 0; i < items.size(); ++i) {
     const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
     if (line.size() > under.size() && line.size() + 1 + item.size() > kLineWidth) {
@@ -132,7 +133,7 @@ void WriteCounts(std::ostream& out, const std::vector<std::string>& texts, const
   out << '}';
 }
 
-// The tiles of each civilization, then of none, as the keys above list them.
+// The tiles of each civilization, then of none: the order of the keys "0" to "7", then "none".
 std::vector<std::size_t> OwnerCounts(const MapCensus& census) {
   std::vector<std::size_t> counts(census.Owners.begin(), census.Owners.end());
   counts.push_back(census.NoOwner);

@@ -202,7 +202,9 @@ std::vector<std::uint8_t> TilesWithin(const TileLimits& limits, const ConstMapTi
   std::vector<std::uint8_t> within(tiles.size(), limits.Area ? 0 : 0xFF);
   if (limits.Area && shape && shape->Width > 0) MarkArea(*limits.Area, *shape, tiles.size(), within.data());
   const RecordLimits recordLimits(limits);
-  if (recordLimits.Any() && !within.empty()) MarkRecordLimits(recordLimits, tiles.Records(), tiles.size(), within.data());
+  if (recordLimits.Any() && !within.empty()) {
+    MarkRecordLimits(recordLimits, tiles.Records(), tiles.size(), within.data());
+  }
   return within;
 }
 

@@ -36,7 +36,9 @@ std::vector<TileBytes> Map2() {
   return tiles;
 }
 
-BuiltSave LimitsSave() { return SaveWithTiles({.Version = 49, .Count = 2, .Seed = 3, .MapWidth = 4}, {kMap1, Map2()}); }
+BuiltSave LimitsSave() {
+  return SaveWithTiles({.Version = 49, .Count = 2, .Seed = 3, .MapWidth = 4}, {kMap1, Map2()});
+}
 
 // Road on every tile of both terrains: the limits alone say where it lands.
 const std::vector<std::string> kRoadEverywhere = {"--add", "road", "--on", "grassland,ocean"};
