@@ -82,33 +82,39 @@ std::string_view LandOrWaterText(LandOrWater kind) {
   return "land and water";
 }
 
-// One landmass: "3: 5 tiles, land and water: Grassland 3, Ocean 2", the terrains it has tiles
-// of, wrapped under its number.
-std::string LandmassText(const LandmassCensus& landmass, const std::vector<std::string>& terrains) {
-  std::vector<std::string> items;
-  for (std::size_t row = 0; row < terrains.size(); ++row) {
-    const std::size_t tiles = landmass.ByTerrain.Terrain[row];
-    if (tiles > 0) items.push_back(terrains[row] + " " + std::to_string(tiles));
-  }
-  if (landmass.ByTerrain.OtherTerrain > 0) {
-    items.push_back(std::string(kOtherValue) + " " + std::to_string(landmass.ByTerrain.OtherTerrain));
-  }
-  const std::string indent = "  ";
-  const std::string number = std::to_string(landmass.Number) + ": ";
-  const std::string under(indent.size() + number.size(), ' ');
-  std::string text;
-  std::string line = indent + number + TilesCount(landmass.Tiles) + ", ";
-  line += std::string(LandOrWaterText(landmass.Kind())) + ":";
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
-    if (line.size() > under.size() && line.size() + 1 + item.size() > kLineWidth) {
-      text += line + '\n';
-      line = under + item;
+// One landmass: "  3: 5 tiles, land and water: Grassland 3, Ocean 2", the terrains it has
+// tiles of, wrapped under its number.
+void WriteLandmass(std::ostream& out, const LandmassCensus& landmass, const std::vector<std::string>& terrains) {
+  std::string line = "  " + std::to_string(landmass.Number) + ": ";
+  const std::size_t under = line.size();
+  line += TilesCount(landmass.Tiles);
+  line += ", ";
+  line += LandOrWaterText(landmass.Kind());
+  line += ':';
+  const auto writeItem = [&](std::string_view name, std::size_t tiles, bool last) {
+    const std::string count = std::to_string(tiles);
+    const std::size_t length = name.size() + 1 + count.size() + (last ? 0 : 1);
+    if (line.size() > under && line.size() + 1 + length > kLineWidth) {
+      out << line << '\n';
+      line.assign(under, ' ');
     } else {
-      line += " " + item;
+      line += ' ';
     }
+    line += name;
+    line += ' ';
+    line += count;
+    if (!last) line += ',';
+  };
+  const TerrainCounts& counts = landmass.ByTerrain;
+  std::size_t lastRow = terrains.size();
+  for (std::size_t row = 0; row < terrains.size(); ++row) {
+    if (counts.Terrain[row] > 0) lastRow = row;
   }
-  return text + line + '\n';
+  for (std::size_t row = 0; row < terrains.size(); ++row) {
+    if (counts.Terrain[row] > 0) writeItem(terrains[row], counts.Terrain[row], row == lastRow && counts.OtherTerrain == 0);
+  }
+  if (counts.OtherTerrain > 0) writeItem(kOtherValue, counts.OtherTerrain, true);
+  out << line << '\n';
 }
 
 std::string Padded(std::string text, std::size_t width, bool right) {
@@ -185,7 +191,7 @@ void WriteCensusText(std::ostream& out, std::string_view shown, const FileCensus
   const std::vector<std::string> terrainTexts = TerrainTexts();
   for (std::size_t map = 0; map < census.Maps.size(); ++map) {
     out << "Landmasses of map " << map + 1 << " (number: tiles, land or water: tiles by terrain)\n";
-    for (const LandmassCensus& landmass : census.Maps[map].Landmasses) out << LandmassText(landmass, terrainTexts);
+    for (const LandmassCensus& landmass : census.Maps[map].Landmasses) WriteLandmass(out, landmass, terrainTexts);
   }
 }
 

@@ -67,8 +67,9 @@ LandOrWater LandmassCensus::Kind() const {
 }
 
 MapCensus TakeCensus(const ConstMapTiles& tiles) {
-  // The one pass: the terrain is counted per landmass, and the map's is their sum.
-  std::array<ByTerrain, kLargestLandmass + 1> byLandmass{};
+  // The one pass: the terrain is counted per landmass, and the map's is their sum. Counters of 32
+  // bits (a map holds at most 32767 tiles) keep the table small enough for the fastest cache.
+  std::array<std::array<std::uint32_t, 16>, kLargestLandmass + 1> byLandmass{};
   ByImprovements byImprovements{};
   ByOwner byOwner{};
   for (std::size_t g = 0; g < tiles.size(); ++g) {
@@ -82,14 +83,15 @@ MapCensus TakeCensus(const ConstMapTiles& tiles) {
   MapCensus census;
   ByTerrain byTerrain{};
   for (std::size_t landmass = 0; landmass < byLandmass.size(); ++landmass) {
+    ByTerrain landmassTerrain{};
     std::size_t landmassTiles = 0;
     for (std::size_t terrain = 0; terrain < byTerrain.size(); ++terrain) {
-      byTerrain[terrain] += byLandmass[landmass][terrain];
-      landmassTiles += byLandmass[landmass][terrain];
+      landmassTerrain[terrain] = byLandmass[landmass][terrain];
+      byTerrain[terrain] += landmassTerrain[terrain];
+      landmassTiles += landmassTerrain[terrain];
     }
     if (landmassTiles == 0) continue;
-    census.Landmasses.push_back(
-        {static_cast<int>(landmass), landmassTiles, rules.Count(byLandmass[landmass], landmassTiles)});
+    census.Landmasses.push_back({static_cast<int>(landmass), landmassTiles, rules.Count(landmassTerrain, landmassTiles)});
   }
   const TerrainCounts terrain = rules.Count(byTerrain, tiles.size());
   census.Terrain = terrain.Terrain;

@@ -9,13 +9,6 @@
 namespace tilewright {
 namespace {
 
-// The bytes of a tile record that the limits read.
-constexpr std::size_t kRiverByte = 0;
-constexpr std::uint8_t kRiverBit = 0x80;
-constexpr std::size_t kLandmassByte = 3;
-constexpr std::size_t kOwnerByte = 5;
-constexpr int kOwnerShift = 4;
-
 // The limits that a tile's record alone tells, as tables looked up rather than lists searched:
 // 0xFF for each value that meets a limit, 0 for each that does not.
 struct RecordLimits {
@@ -27,6 +20,7 @@ struct RecordLimits {
     for (const int landmass : limits.Landmasses) {
       if (landmass >= 0 && static_cast<std::size_t>(landmass) < Landmasses.size()) {
         Landmasses[static_cast<std::size_t>(landmass)] = 0xFF;
+        LandmassSet[static_cast<std::size_t>(landmass) / 8] |= static_cast<std::uint8_t>(1u << (landmass % 8));
       }
     }
   }
@@ -43,6 +37,8 @@ struct RecordLimits {
   std::optional<bool> River;
   std::array<std::uint8_t, 16> Owners{};
   std::array<std::uint8_t, 256> Landmasses{};
+  // The same landmasses as a set of 256 bits, for many tiles at a time: bit v % 8 of byte v / 8.
+  std::array<std::uint8_t, 32> LandmassSet{};
 };
 
 // The area's part: 0xFF for the tiles within it, a row at a time. Whether a tile lies within the
@@ -111,13 +107,9 @@ constexpr PieceShuffles kTakeRiver = ShufflesTaking(kRiverByte, 0, true);
 // its high five bits, from one of two halves of 16 bytes, and the bit by its low three.
 __attribute__((target("ssse3"))) std::size_t SixteenWithin(const RecordLimits& limits, const std::uint8_t* records,
                                                             std::size_t count, std::uint8_t* within) {
-  std::array<std::uint8_t, 32> landmassSet{};
-  for (std::size_t landmass = 0; landmass < limits.Landmasses.size(); ++landmass) {
-    if (limits.Landmasses[landmass] != 0) landmassSet[landmass / 8] |= static_cast<std::uint8_t>(1u << (landmass % 8));
-  }
   const __m128i owners = Load(limits.Owners.data());
-  const __m128i setLow = Load(landmassSet.data());
-  const __m128i setHigh = Load(landmassSet.data() + 16);
+  const __m128i setLow = Load(limits.LandmassSet.data());
+  const __m128i setHigh = Load(limits.LandmassSet.data() + 16);
   const __m128i bitOfValue = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
   const __m128i fourBits = _mm_set1_epi8(0x0F);
   const __m128i fiveBits = _mm_set1_epi8(0x1F);
@@ -168,6 +160,91 @@ __attribute__((target("ssse3"))) std::size_t SixteenWithin(const RecordLimits& l
   }
   return tile;
 }
+
+// The same as SixteenWithin for thirty-two tiles at a time, where the processor has AVX2: each
+// 128-bit lane does what SixteenWithin does, the low one for the first sixteen tiles and the high
+// one for the next sixteen, with the same shuffles and tables in both. Not on Windows, where GCC
+// keeps the stack aligned to 16 bytes only and may spill 32-byte registers to it with aligned
+// stores.
+#if !defined(_WIN32)
+#define TILEWRIGHT_THIRTY_TWO_AT_ONCE 1
+__attribute__((target("avx2"))) __m256i Broadcast(const void* at) {
+  return _mm256_broadcastsi128_si256(_mm_loadu_si128(static_cast<const __m128i*>(at)));
+}
+
+__attribute__((target("avx2"))) std::size_t ThirtyTwoWithin(const RecordLimits& limits,
+                                                             const std::uint8_t* records, std::size_t count,
+                                                             std::uint8_t* within) {
+  constexpr std::size_t kAtOnce = 2 * kTilesAtOnce;
+  constexpr std::size_t kLaneBytes = kTilesAtOnce * kTileRecordSize;
+  const __m256i owners = Broadcast(limits.Owners.data());
+  const __m256i setLow = Broadcast(limits.LandmassSet.data());
+  const __m256i setHigh = Broadcast(limits.LandmassSet.data() + 16);
+  const __m256i bitOfValue = _mm256_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4,
+                                              8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+  const __m256i fourBits = _mm256_set1_epi8(0x0F);
+  const __m256i fiveBits = _mm256_set1_epi8(0x1F);
+  const __m256i fifthBit = _mm256_set1_epi8(0x10);
+  const __m256i threeBits = _mm256_set1_epi8(0x07);
+  const __m256i riverBit = _mm256_set1_epi8(static_cast<char>(kRiverBit));
+  const __m256i riverWanted = _mm256_set1_epi8(static_cast<char>(limits.River.value_or(false) ? kRiverBit : 0));
+  __m256i takeLandmassAndOwner[kPieces];
+  __m256i takeRiver[kPieces];
+  for (std::size_t piece = 0; piece < kPieces; ++piece) {
+    takeLandmassAndOwner[piece] = Broadcast(kTakeLandmassAndOwner[piece].data());
+    takeRiver[piece] = Broadcast(kTakeRiver[piece].data());
+  }
+
+  std::size_t tile = 0;
+  for (; tile + kAtOnce <= count; tile += kAtOnce) {
+    const std::uint8_t* at = records + tile * kTileRecordSize;
+    __m256i pieces[kPieces];
+    for (std::size_t piece = 0; piece < kPieces; ++piece) {
+      pieces[piece] = _mm256_inserti128_si256(_mm256_castsi128_si256(Load(at + piece * 16)),
+                                              Load(at + kLaneBytes + piece * 16), 1);
+    }
+    __m256i met = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(within + tile));
+    if (limits.ByOwner || limits.ByLandmass) {
+      __m256i halves[2];
+      for (std::size_t half = 0; half < 2; ++half) {
+        const std::size_t first = half * kPieces / 2;
+        halves[half] = _mm256_or_si256(
+            _mm256_or_si256(_mm256_shuffle_epi8(pieces[first], takeLandmassAndOwner[first]),
+                            _mm256_shuffle_epi8(pieces[first + 1], takeLandmassAndOwner[first + 1])),
+            _mm256_shuffle_epi8(pieces[first + 2], takeLandmassAndOwner[first + 2]));
+      }
+      if (limits.ByOwner) {
+        const __m256i ownerByte = _mm256_unpackhi_epi64(halves[0], halves[1]);
+        const __m256i owner = _mm256_and_si256(_mm256_srli_epi16(ownerByte, kOwnerShift), fourBits);
+        met = _mm256_and_si256(met, _mm256_shuffle_epi8(owners, owner));
+      }
+      if (limits.ByLandmass) {
+        const __m256i landmass = _mm256_unpacklo_epi64(halves[0], halves[1]);
+        const __m256i byteOfSet = _mm256_and_si256(_mm256_srli_epi16(landmass, 3), fiveBits);
+        const __m256i inHigh = _mm256_cmpeq_epi8(_mm256_and_si256(byteOfSet, fifthBit), fifthBit);
+        const __m256i setByte = _mm256_blendv_epi8(_mm256_shuffle_epi8(setLow, byteOfSet),
+                                                   _mm256_shuffle_epi8(setHigh, byteOfSet), inHigh);
+        const __m256i bit = _mm256_shuffle_epi8(bitOfValue, _mm256_and_si256(landmass, threeBits));
+        met = _mm256_and_si256(met, _mm256_cmpeq_epi8(_mm256_and_si256(setByte, bit), bit));
+      }
+    }
+    if (limits.River) {
+      __m256i river = _mm256_shuffle_epi8(pieces[0], takeRiver[0]);
+      for (std::size_t piece = 1; piece < kPieces; ++piece) {
+        river = _mm256_or_si256(river, _mm256_shuffle_epi8(pieces[piece], takeRiver[piece]));
+      }
+      met = _mm256_and_si256(met, _mm256_cmpeq_epi8(_mm256_and_si256(river, riverBit), riverWanted));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(within + tile), met);
+  }
+  return tile;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
 #endif
 
 // ANDs the record limits into `within`, many tiles at a time where the processor allows.
@@ -175,7 +252,13 @@ void MarkRecordLimits(const RecordLimits& limits, const std::uint8_t* records, s
                       std::uint8_t* within) {
   std::size_t tile = 0;
 #ifdef TILEWRIGHT_SIXTEEN_AT_ONCE
-  if (sixteen::Available()) tile = SixteenWithin(limits, records, count, within);
+#ifdef TILEWRIGHT_THIRTY_TWO_AT_ONCE
+  if (HasAvx2()) tile = ThirtyTwoWithin(limits, records, count, within);
+#endif
+  // The rest, or all, sixteen at a time.
+  if (sixteen::Available()) {
+    tile += SixteenWithin(limits, records + tile * kTileRecordSize, count - tile, within + tile);
+  }
 #endif
   for (; tile < count; ++tile) {
     if (!limits.Met(records + tile * kTileRecordSize)) within[tile] = 0;
@@ -183,12 +266,6 @@ void MarkRecordLimits(const RecordLimits& limits, const std::uint8_t* records, s
 }
 
 }  // namespace
-
-bool HasRiver(const TileRecord& tile) { return (tile.Terrain & kRiverBit) != 0; }
-
-int LandmassOf(const TileRecord& tile) { return tile.Rest[kLandmassByte - 2]; }
-
-int OwnerOf(const TileRecord& tile) { return tile.Rest[kOwnerByte - 2] >> kOwnerShift; }
 
 bool MapArea::Contains(GameCoordinates at) const {
   if (at.Y < TopLeft.Y || at.Y > BottomRight.Y) return false;
