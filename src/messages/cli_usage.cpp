@@ -152,8 +152,8 @@ std::string CliHelpText(const PictureColours& colours) {
       "  tilewright-cli edit *.scn --remove pollution --on pollution\n"
       "  tilewright-cli edit world.sav --add road --on grassland,plains --map 2 --dry-run\n"
       "  tilewright-cli picture world.sav --map 2 --add road --on grassland,plains\n"
-      "  tilewright-cli edit world.sav --add railroad --on grassland,plains,hills\n"
-      "                 --owner 3 --area 20,10,59,39\n";
+      "  tilewright-cli edit world.sav --add railroad --on grassland,plains --owner 3\n"
+      "  tilewright-cli picture world.sav --add road --on hills --area 90,0,9,29 --river\n";
   return text;
 }
 
