@@ -1,17 +1,22 @@
 // The yardstick for the program's start-up: a bare Qt window holding the same kinds of controls
 // as the main window (labels, a read-only line edit, push buttons, a tab bar, a group box, a
-// combo and two multi-select lists) at about the same places, and nothing else: no design scale
-// worked out from the fonts, no colours, no file dialog, no icon. Esc ends it. With --empty it
-// shows an empty window of the same size instead.
+// combo and two multi-select lists) at about the same places, below the same menu bar (four
+// menus, their commands with their shortcuts, an empty submenu), and nothing else: no design
+// scale worked out from the fonts, no colours, no file dialog, no icon, no settings read. Esc
+// ends it. With --empty it shows an empty window of the same size instead.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <cstring>
 
@@ -49,14 +54,45 @@ void AddControls(QWidget& window) {
   }
 }
 
+void AddMenus(QMenuBar& bar) {
+  QMenu* file = bar.addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("&Open..."))->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+  QMenu* recent = file->addMenu(QStringLiteral("Open &Recent"));
+  for (int i = 0; i < 8; ++i) recent->addAction(QString())->setVisible(false);
+  file->addAction(QStringLiteral("E&xit"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+  QMenu* edit = bar.addMenu(QStringLiteral("&Edit"));
+  edit->addAction(QStringLiteral("&Undo Apply"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+  edit->addAction(QStringLiteral("&Redo Apply"))
+      ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+  QAction* map = bar.addMenu(QStringLiteral("&View"))->addAction(QStringLiteral("&Map"));
+  map->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+  map->setCheckable(true);
+  QMenu* help = bar.addMenu(QStringLiteral("&Help"));
+  help->addAction(QStringLiteral("&Help"))->setShortcut(QKeySequence(QStringLiteral("F1")));
+  help->addAction(QStringLiteral("&About Tilewright"));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("Bare window"));
-  if (argc < 2 || std::strcmp(argv[1], "--empty") != 0) AddControls(window);
-  window.setFixedSize(329, 361);
+  if (argc > 1 && std::strcmp(argv[1], "--empty") == 0) {
+    window.setFixedSize(329, 361);
+  } else {
+    // The controls in a part of the design's size, below the menu bar.
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* bar = new QMenuBar(&window);
+    AddMenus(*bar);
+    layout->setMenuBar(bar);
+    auto* design = new QWidget(&window);
+    design->setFixedSize(329, 361);
+    AddControls(*design);
+    layout->addWidget(design);
+  }
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
   QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
   window.show();

@@ -1,7 +1,6 @@
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 (the -posix compilers, whose C++
-# library has std::thread and friends), and runs what it builds under wine:
-#   cmake -S . -B build/windows -G Ninja --toolchain cmake/toolchain-mingw-w64.cmake \
-#         -DTILEWRIGHT_WINDOW=OFF -DTILEWRIGHT_BENCHMARK=OFF
+# library has std::thread and friends), and runs what it builds under wine. CMakePresets.json
+# uses it for every Windows build (`cmake --preset test-windows`).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

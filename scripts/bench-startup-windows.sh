@@ -9,13 +9,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
 bash scripts/setup.sh bench windows wine
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTILEWRIGHT_BENCHMARK=ON \
-  -DTILEWRIGHT_WINDOW=ON >/dev/null
-cmake --build build/release --target startup_driver --parallel "$(nproc)"
-windows=build/windows-release
-cmake -S . -B "$windows" -G Ninja --toolchain cmake/toolchain-mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=OFF -DTILEWRIGHT_WINDOW=OFF -DTILEWRIGHT_BENCHMARK=ON >/dev/null
-cmake --build "$windows" --target tilewright bare_window_win32 --parallel "$(nproc)"
+cmake --preset benchmark >/dev/null
+cmake --build --preset benchmark --target startup_driver --parallel "$(nproc)"
+windows=build/benchmark-windows
+cmake --preset benchmark-windows >/dev/null
+cmake --build --preset benchmark-windows --target tilewright bare_window_win32 --parallel "$(nproc)"
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
@@ -30,7 +28,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   wineserver -p
   trap "wineserver -k" EXIT
   bash scripts/wine-prefix.sh "$WINEPREFIX"
-  driver=(build/release/bench/startup_driver --unmanaged "$@")
+  driver=(build/benchmark/bench/startup_driver --unmanaged "$@")
   # One start of each first, which loads wine'"'"'s own files into the page cache.
   "${driver[@]}" "$windows/src/app_win32/tilewright.exe" >/dev/null
   "${driver[@]}" "$windows/bench/bare_window_win32.exe" >/dev/null

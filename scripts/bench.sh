@@ -8,8 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh bench
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTILEWRIGHT_BENCHMARK=ON >/dev/null
-cmake --build build/release --target edit_benchmark limits_benchmark command_driver tilewright-cli --parallel "$(nproc)"
-./build/release/bench/edit_benchmark "$@"
-./build/release/bench/limits_benchmark "$@"
-./build/release/bench/command_driver build/release/src/cli/tilewright-cli "${COMMAND_RUNS:-61}"
+cmake --preset benchmark >/dev/null
+cmake --build --preset benchmark --target edit_benchmark limits_benchmark command_driver tilewright-cli --parallel "$(nproc)"
+./build/benchmark/bench/edit_benchmark "$@"
+./build/benchmark/bench/limits_benchmark "$@"
+./build/benchmark/bench/command_driver build/benchmark/src/cli/tilewright-cli "${COMMAND_RUNS:-61}"

@@ -1,20 +1,50 @@
 #!/usr/bin/env bash
-# Makes the download for Windows users from this tree: builds tilewright.exe (the window) and
-# tilewright-cli.exe for 64-bit Windows in release mode, warnings as errors, and packs them with
-# a read-me and the licence into one zip with cpack:
-#   dist/Tilewright-<version>-windows-x64.zip
-# Installs what is missing first (scripts/setup.sh windows).
+# Makes the downloads from this tree, in release mode, warnings as errors, into dist/:
+#   dist/Tilewright-<version>-windows-x64.zip  tilewright.exe (the window) and tilewright-cli.exe
+#                                              for 64-bit Windows, a read-me and the licence;
+#   dist/tilewright_<version>_amd64.deb        the Debian package, checked by lintian, which
+#                                              must report no error and no warning.
+# Usage: scripts/package.sh [windows|deb]   (both without an argument)
+# Installs what is missing first (scripts/setup.sh package).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh windows
+what=${1:-all}
+case $what in
+  all | windows | deb) ;;
+  *)
+    echo "package.sh: unknown package '$what' (windows or deb; both without an argument)" >&2
+    exit 2
+    ;;
+esac
+bash scripts/setup.sh package
 
-dir=build/package-windows
-cmake -S . -B "$dir" -G Ninja --toolchain cmake/toolchain-mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=OFF -DTILEWRIGHT_WINDOW=OFF -DTILEWRIGHT_BENCHMARK=OFF -DTILEWRIGHT_WERROR=ON >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
-mkdir -p dist
-(cd "$dir" && cpack -B "$PWD/../../dist" >/dev/null)
-rm -rf dist/_CPack_Packages
-zip=$(ls -t dist/Tilewright-*-windows-x64.zip | head -n 1)
-echo "Made $zip:"
-cmake -E tar tf "$zip"
+# Configures, builds and packs the preset; cpack leaves the package in dist/.
+make_package() {
+  local preset=$1
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --parallel "$(nproc)"
+  cpack --preset "$preset" >/dev/null
+  rm -rf dist/_CPack_Packages
+}
+
+if [ "$what" != deb ]; then
+  make_package package-windows
+  zip=$(ls -t dist/Tilewright-*-windows-x64.zip | head -n 1)
+  echo "Made $zip:"
+  cmake -E tar tf "$zip"
+fi
+
+if [ "$what" != windows ]; then
+  make_package package-deb
+  deb=$(ls -t dist/tilewright_*_amd64.deb | head -n 1)
+  echo "Made $deb:"
+  dpkg-deb --info "$deb" | sed -n '/^ Package:/,$p'
+  dpkg-deb --contents "$deb" | awk '{ print $1, $6 }'
+  # lintian warns that it runs as root; that says nothing about the package.
+  echo "lintian $deb:"
+  if ! lintian --fail-on error,warning --display-info "$deb" 2> >(grep -v 'running with root privileges' >&2); then
+    echo "lintian found errors or warnings in $deb" >&2
+    exit 1
+  fi
+  echo "lintian: no error, no warning."
+fi

@@ -12,9 +12,9 @@ if [ "${1:-}" = --headless ]; then
 fi
 
 if $headless; then bash scripts/setup.sh build headless; else bash scripts/setup.sh build; fi
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --preset release >/dev/null
 # Everything, not only the window program, so that `cmake --install build/release` finds it all.
-cmake --build build/release --parallel "$(nproc)"
+cmake --build --preset release --parallel "$(nproc)"
 if $headless; then
   echo "Starting Tilewright on a virtual display; end it with Ctrl+C."
   # No desktop session gives Qt its runtime folder here; without one it warns.

@@ -1,61 +1,82 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of both windows, each with a two-map savegame loaded, the second
-# map's tab selected and a request picked (Irrigation and Pollution on Ocean):
+# map's tab selected and a request picked (Irrigation and Pollution on Ocean), and of the Linux
+# window's map window and menus:
 #   docs/window-windows.png  tilewright.exe under wine on Xvfb, taken by the real-input test's
 #                            own run (tests/app_win32/real_input_test.sh), with the mouse;
-#   docs/window-linux.png    the Qt window on Xvfb, the same request picked with the keyboard.
+#   docs/window-linux.png    the Qt window on Xvfb, the same request picked with the keyboard;
+#   docs/map-window-linux.png, docs/menus-linux.png
+#                            the map window with a request marked and the Edit menu after an
+#                            Apply, taken by the Linux real-input test's own run
+#                            (tests/app/menus_and_map_test.sh), in the release build of the tests.
+# Usage: scripts/screenshots.sh [linux|windows] (both unless one is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh build windows screenshots
-
-windows=build/test-windows
-cmake -S . -B "$windows" -G Ninja --toolchain cmake/toolchain-mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTILEWRIGHT_WERROR=ON -DTILEWRIGHT_WINDOW=OFF -DTILEWRIGHT_BENCHMARK=OFF >/dev/null
-cmake --build "$windows" --target tilewright input_test_save --parallel "$(nproc)"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/release --target tilewright --parallel "$(nproc)"
+which=${1:-both}
+bash scripts/setup.sh test screenshots
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export WINEPREFIX="$PWD/$windows/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+export WINEPREFIX="$PWD/build/test-windows/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-export XDG_RUNTIME_DIR
+# The program keeps the files loaded last in the user's settings: here not the user's.
+export XDG_RUNTIME_DIR XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
+pictures=()
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  set -euo pipefail
-  windows=$1 work=$2
-  wineserver -p
-  trap "wineserver -k" EXIT
-  bash scripts/wine-prefix.sh "$WINEPREFIX"
-  bash tests/app_win32/real_input_test.sh "$windows/src/app_win32/tilewright.exe" \
-    "$windows/tests/app_win32/input_test_save.exe" docs/window-windows.png
+if [ "$which" != linux ]; then
+  windows=build/test-windows
+  cmake --preset test-windows >/dev/null
+  cmake --build --preset test-windows --target tilewright input_test_save --parallel "$(nproc)"
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -euo pipefail
+    windows=$1
+    wineserver -p
+    trap "wineserver -k" EXIT
+    bash scripts/wine-prefix.sh "$WINEPREFIX"
+    bash tests/app_win32/real_input_test.sh "$windows/src/app_win32/tilewright.exe" \
+      "$windows/tests/app_win32/input_test_save.exe" docs/window-windows.png
+  ' screenshots "$windows"
+  pictures+=(docs/window-windows.png)
+fi
 
-  wine=(wine)
-  if setarch x86_64 -R true 2>/dev/null; then wine=(setarch x86_64 -R wine); fi
-  "${wine[@]}" "$windows/tests/app_win32/input_test_save.exe" write "$work/Rome.sav"
-  build/release/src/app/tilewright "$work/Rome.sav" &
-  pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tilewright$" | head -n 1)
-  sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  # The tab Map 2, at the design'"'"'s place scaled as the window is.
-  xdotool mousemove --window "$window" $((237 * WIDTH / 329)) $((68 * WIDTH / 329)) click 1
-  xdotool windowfocus --sync "$window"
-  # From Cancel, where the focus starts, to the left list, whose first row is current:
-  # Irrigation, and Pollution added.
-  xdotool key --delay 50 Tab Down Down ctrl+Down ctrl+Down ctrl+Down ctrl+Down ctrl+Down ctrl+space
-  # The right list: Ocean.
-  xdotool key --delay 50 Tab $(printf "Down %.0s" $(seq 1 10))
-  xdotool mousemove --window "$window" $((320 * WIDTH / 329)) $((300 * WIDTH / 329))
-  sleep 0.5
-  import -window "$window" docs/window-linux.png
-  xdotool key Escape
-  wait "$pid"
-' screenshots "$windows" "$work"
+if [ "$which" != windows ]; then
+  # The tests' release build, as scripts/test.sh configures it.
+  linux=build/test-normal
+  cmake --preset test-normal >/dev/null
+  cmake --build --preset test-normal --target tilewright write_test_save count_pixels --parallel "$(nproc)"
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -euo pipefail
+    linux=$1 work=$2
+    "$linux/tests/app/write_test_save" --world "$work/Rome.sav"
+    "$linux/src/app/tilewright" "$work/Rome.sav" &
+    pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tilewright$" | head -n 1)
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # The design lies below the menu bar, at the bottom of the window, scaled as the window is.
+    at() { echo $(($1 * WIDTH / 329)) $((HEIGHT - (361 - $2) * WIDTH / 329)); }
+    # The tab Map 2.
+    xdotool mousemove --window "$window" $(at 237 68) click 1
+    xdotool windowfocus --sync "$window"
+    # From Cancel, where the focus starts, to the left list, whose first row is current:
+    # Irrigation, and Pollution added.
+    xdotool key --delay 50 Tab Down Down ctrl+Down ctrl+Down ctrl+Down ctrl+Down ctrl+Down ctrl+space
+    # The right list: Ocean.
+    xdotool key --delay 50 Tab $(printf "Down %.0s" $(seq 1 10))
+    xdotool mousemove --window "$window" $(at 320 300)
+    sleep 0.5
+    import -window "$window" docs/window-linux.png
+    xdotool key Escape
+    wait "$pid"
+  ' screenshots "$linux" "$work"
+  bash tests/app/menus_and_map_test.sh "$linux/src/app/tilewright" "$linux/tests/app/write_test_save" \
+    "$linux/tests/app/count_pixels" docs
+  pictures+=(docs/window-linux.png docs/map-window-linux.png docs/menus-linux.png)
+fi
 
-for picture in docs/window-windows.png docs/window-linux.png; do
+for picture in "${pictures[@]}"; do
   convert "$picture" -strip "$picture"
   echo "$picture: $(identify -format "%w x %h" "$picture"), $(($(stat -c %s "$picture") / 1024)) KiB"
 done

@@ -6,6 +6,9 @@
 #   setup.sh windows     the Windows build and its zip: mingw-w64 and the icon maker
 #   setup.sh wine        running the Windows programs' windows under wine on a virtual display
 #   setup.sh screenshots the same, plus what takes the README's pictures of both windows
+#   setup.sh package     both downloads (the Windows zip, the Debian package) and lintian
+#   setup.sh package-test the same, plus debootstrap and what builds the tests' savegame writer,
+#                        to try the package on a fresh Debian 12 (scripts/test-package.sh)
 #   setup.sh test        everything the whole test suite needs (the default)
 # Safe to run again: when everything is present it only checks and returns.
 # Exits 1 when something is missing and cannot be installed from here (not root and no usable
@@ -22,13 +25,18 @@ windows=(g++-mingw-w64-x86-64-posix icoutils)
 # wine's own fonts give its windows the look of Windows' (scripts/wine-prefix.sh).
 wine=(xvfb xauth xdotool wine64 wine fonts-wine)
 screenshots=("${wine[@]}" imagemagick)
+# The Debian package: dpkg-shlibdeps works out its dependencies, lintian checks it, gzip packs
+# its changelog. scripts/test-package.sh installs it into a Debian made by debootstrap, with a
+# savegame from the tests' own writer, which is built in the tests' build.
+package=("${windows[@]}" dpkg-dev lintian gzip)
+package_test=("${package[@]}" debootstrap libgtest-dev libgmock-dev libbenchmark-dev)
 # The fuzzer needs clang and its runtime; the desktop files are checked with Debian's own
-# validators; the program's smoke tests drive a real X server; the core and tilewright-cli are
-# built for Windows with mingw-w64 (GoogleTest from its sources) and tested under wine, the
-# Win32 window on the same virtual display.
+# validators, the manual pages with groff; the program's smoke tests drive a real X server; the
+# core and tilewright-cli are built for Windows with mingw-w64 (GoogleTest from its sources) and
+# tested under wine, the Win32 window on the same virtual display.
 test=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
       xvfb xauth xdotool x11-utils
-      desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin
+      desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin groff-base
       "${windows[@]}" googletest "${wine[@]}")
 
 packages=("${build[@]}")
@@ -40,9 +48,11 @@ for purpose in "${@:-test}"; do
     windows) packages+=("${windows[@]}") ;;
     wine) packages+=("${wine[@]}") ;;
     screenshots) packages+=("${screenshots[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    package-test) packages+=("${package_test[@]}") ;;
     test) packages+=("${test[@]}") ;;
     *)
-      echo "setup.sh: unknown purpose '$purpose' (build, headless, bench, windows, wine, screenshots or test)" >&2
+      echo "setup.sh: unknown purpose '$purpose' (build, headless, bench, windows, wine, screenshots, package, package-test or test)" >&2
       exit 2
       ;;
   esac

@@ -13,9 +13,8 @@ fi
 dir=build/test-windows
 started=$SECONDS
 echo "== $dir"
-cmake -S . -B "$dir" -G Ninja --toolchain cmake/toolchain-mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTILEWRIGHT_WERROR=ON -DTILEWRIGHT_WINDOW=OFF -DTILEWRIGHT_BENCHMARK=OFF >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --preset test-windows >/dev/null
+cmake --build --preset test-windows --parallel "$(nproc)"
 echo "Windows build: $((SECONDS - started)) s"
 
 # wine maps Windows file names to this system's through the locale: with a LANG that names a
@@ -38,4 +37,4 @@ if setarch x86_64 -R true 2>/dev/null; then fixed_layout=(setarch x86_64 -R); fi
 # wine's rare failure to start is not taken for the test's; a real fault fails both times.
 retry=()
 if [ ${#fixed_layout[@]} -eq 0 ]; then retry=(--repeat until-pass:2); fi
-ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" "${retry[@]}"
+ctest --preset test-windows --parallel "$(nproc)" "${retry[@]}"

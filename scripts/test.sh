@@ -24,36 +24,31 @@ failed() {
   exit 1
 }
 
-# Configures and builds `dir` with the given options; its output goes to a log, shown in full
-# when the build fails.
+# Configures and builds the preset (CMakePresets.json), in build/PRESET, optionally only the
+# given targets; its output goes to a log, shown in full when the build fails.
 build() {
-  local dir=$1 what=$2
-  shift 2
+  local preset=$1 what=$2
   local targets=()
-  if [ "${1:-}" = --targets ]; then
-    read -ra targets <<<"$2"
-    shift 2
-  fi
-  local log="$dir-build.log"
-  echo "Building $what in $dir ..."
-  mkdir -p "$(dirname "$dir")"
-  if ! { cmake -S . -B "$dir" -G Ninja -DTILEWRIGHT_WERROR=ON "$@" &&
-         cmake --build "$dir" --parallel "$jobs" ${targets[@]+--target "${targets[@]}"}; } >"$log" 2>&1; then
+  if [ "${3:-}" = --targets ]; then read -ra targets <<<"$4"; fi
+  local log="build/$preset-build.log"
+  echo "Building $what in build/$preset ..."
+  mkdir -p build
+  if ! { cmake --preset "$preset" &&
+         cmake --build --preset "$preset" --parallel "$jobs" ${targets[@]+--target "${targets[@]}"}; } >"$log" 2>&1; then
     cat "$log"
     failed "the build of $what failed (log: $log)"
   fi
 }
 
-# Builds `dir` and runs its whole suite; `where` says how it was built, for the summary.
+# Builds the preset and runs its whole suite; `where` says how it was built, for the summary.
 run_suite() {
-  local dir=$1 what=$2 where=$3
-  shift 3
-  build "$dir" "$what" "$@"
+  local preset=$1 what=$2 where=$3
+  local dir=build/$preset
+  build "$preset" "$what"
   local count
-  count=$(ctest --test-dir "$dir" -N | sed -n 's/^Total Tests: //p')
+  count=$(ctest --preset "$preset" -N | sed -n 's/^Total Tests: //p')
   echo "Running $count tests ($what) ..."
-  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" "${progress[@]}" \
-      --output-junit "$PWD/$dir/results.xml" ||
+  ctest --preset "$preset" --parallel "$jobs" "${progress[@]}" --output-junit "$PWD/$dir/results.xml" ||
     failed "tests of $what (the full log: $dir/Testing/Temporary/LastTest.log)"
   # A test may skip itself where it cannot run; the summary counts it apart.
   local skipped
@@ -82,8 +77,7 @@ windows_suite() {
 
 fuzz_loader() {
   local dir=build/test-fuzz
-  build "$dir" "the loader's fuzzer" --targets "load_fuzzer make_fuzz_seeds" -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILEWRIGHT_FUZZ=ON -DTILEWRIGHT_WINDOW=OFF
+  build test-fuzz "the loader's fuzzer" --targets "load_fuzzer make_fuzz_seeds"
   rm -rf "$dir/corpus" "$dir"/crash-*
   "$dir/tests/fuzz/make_fuzz_seeds" "$dir/corpus"
   echo "Fuzzing the loader for $fuzz_seconds s ..."
@@ -101,9 +95,9 @@ fuzz_loader() {
 suites=()
 fuzz_runs=0
 fuzz_rate=0
-run_suite build/test-normal "release build" "in the release build" -DCMAKE_BUILD_TYPE=Release -DTILEWRIGHT_BENCHMARK=ON
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build/test-sanitize "ASan+UBSan build" "under ASan+UBSan" -DCMAKE_BUILD_TYPE=Debug -DTILEWRIGHT_SANITIZE=ON
+run_suite test-normal "release build" "in the release build"
+# The sanitizers' settings are in the preset's test environment.
+run_suite test-sanitize "ASan+UBSan build" "under ASan+UBSan"
 windows_suite
 fuzz_loader
 echo "All tests passed: ${suites[0]}, ${suites[1]}, ${suites[2]}; fuzzing the loader for $fuzz_seconds s ($fuzz_runs inputs, $fuzz_rate per second) found nothing."

@@ -32,10 +32,14 @@ std::vector<std::size_t> ApplyToMaps(SaveFile& save, std::span<const Request> re
 
 std::vector<std::size_t> CountChanges(const SaveFile& save, std::span<const Request> requests) {
   std::vector<std::size_t> changed(save.MapCount(), 0);
-  for (std::size_t b = 0; b < MapsWithRequests(save, requests); ++b) {
-    if (const auto change = ChangeFor(requests[b], save, b)) changed[b] = change->CountOn(save.Tiles(b));
-  }
+  for (std::size_t b = 0; b < MapsWithRequests(save, requests); ++b) changed[b] = CountChangesOf(save, requests[b], b);
   return changed;
+}
+
+std::size_t CountChangesOf(const SaveFile& save, const Request& request, std::size_t map) {
+  if (map >= std::min(save.MapCount(), static_cast<std::size_t>(kMostMaps))) return 0;
+  const auto change = ChangeFor(request, save, map);
+  return change ? change->CountOn(save.Tiles(map)) : 0;
 }
 
 std::optional<MapShape> MapShapeOf(const SaveFile& save) {

@@ -19,6 +19,8 @@ std::vector<std::size_t> ApplyToMaps(SaveFile& save, std::span<const Request> re
 
 // How many tiles of each map ApplyToMaps would change now, changing nothing.
 std::vector<std::size_t> CountChanges(const SaveFile& save, std::span<const Request> requests);
+// The same for one map, numbered from 0, with its request.
+std::size_t CountChangesOf(const SaveFile& save, const Request& request, std::size_t map);
 
 // The shape of the loaded file's maps, when its map header gives one that holds their tiles: an
 // area of a map is measured on it.

@@ -53,13 +53,13 @@ std::size_t ImprovementsChange::ApplyTo(const TileBlock& block) const {
   return changed;
 }
 
-std::size_t ImprovementsChange::CountOn(const ConstMapTiles& tiles) const {
-  std::size_t changed = 0;
-  for (std::size_t g = 0; g < tiles.size(); ++g) {
-    const TileRecord tile = tiles[g];
-    changed += (*this)(g, tile.Terrain, tile.Improvements) != tile.Improvements;
-  }
-  return changed;
+std::size_t ImprovementsChange::CountOn(const ConstMapTiles& tiles) const { return NextOn(tiles).Changed; }
+
+ImprovementsChange::Next ImprovementsChange::NextOn(const ConstMapTiles& tiles) const {
+  // Many tiles at a time, as Apply changes them, into a buffer of its own.
+  Next next{std::vector<std::uint8_t>(tiles.size()), 0};
+  next.Changed = tiles.WouldChange([this](const TileBlock& block) { return ApplyTo(block); }, next.Improvements.data());
+  return next;
 }
 
 }  // namespace tilewright

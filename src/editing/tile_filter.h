@@ -40,6 +40,12 @@ class ImprovementsChange {
 
   // How many tiles of the map the change would change, changing nothing.
   std::size_t CountOn(const ConstMapTiles& tiles) const;
+  // Each tile's Improvements after the change, and how many differ from now; nothing changes.
+  struct Next {
+    std::vector<std::uint8_t> Improvements;
+    std::size_t Changed = 0;
+  };
+  Next NextOn(const ConstMapTiles& tiles) const;
 
  private:
   PickRule rule_;

@@ -26,12 +26,14 @@ TilePaints PaintTiles(const ConstMapTiles& tiles, const Layers& layers) {
   TilePaints painted;
   painted.Paints.resize(tiles.size());
   const std::array<bool, 256> holdsCity = layers.Cities ? HoldsCity() : std::array<bool, 256>{};
+  // Exactly the tiles that an edit with the same request changes, worked out as the edit does.
+  const std::vector<std::uint8_t> next =
+      layers.Request != nullptr ? layers.Request->NextOn(tiles).Improvements : std::vector<std::uint8_t>();
   for (std::size_t g = 0; g < tiles.size(); ++g) {
     const TileRecord tile = tiles[g];
     Paint paint = TerrainPaint(TerrainOf(tile.Terrain));
     if (holdsCity[tile.Improvements]) paint = Paint::City;
-    // Exactly the tiles that an edit with the same request counts as changed.
-    if (layers.Request != nullptr && (*layers.Request)(g, tile.Terrain, tile.Improvements) != tile.Improvements) {
+    if (!next.empty() && next[g] != tile.Improvements) {
       paint = paint == Paint::City ? Paint::MarkedCity : Paint::Marked;
       ++painted.Marked;
     }

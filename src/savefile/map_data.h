@@ -29,6 +29,12 @@ class ConstMapTiles {
   // The tile records themselves, 6 bytes a tile, tile 0 first, for reading many tiles at a time.
   // Byte 1 of a record is the Improvements as loaded, not necessarily the present ones.
   const std::uint8_t* Records() const { return map_->Record(0); }
+  // What a change, as MapTiles::ChangeImprovements takes one, would make of every tile's
+  // Improvements, written to `next` (one a tile); nothing is changed. Returns how many differ.
+  template <class Change>
+  std::size_t WouldChange(const Change& change, std::uint8_t* next) const {
+    return map_->WouldChange(change, next);
+  }
   TileRecord operator[](std::size_t tile) const {
     const std::uint8_t* record = map_->Record(tile);
     return TileRecord{record[0], map_->Present(tile), {record[2], record[3], record[4], record[5]}};

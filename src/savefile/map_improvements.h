@@ -49,6 +49,13 @@ class MapImprovements {
     return changed;
   }
 
+  // What `change` would make of the tiles' Improvements, written to `next` (one a tile), without
+  // changing anything: the same TileBlock, with Next pointing there and nothing kept.
+  template <class Change>
+  std::size_t WouldChange(const Change& change, std::uint8_t* next) const {
+    return change(TileBlock{records_, copied_ ? present_.data() : nullptr, next, nullptr, count_});
+  }
+
   // For a write-back: puts the present values of tiles [first, end) into their records, ready to
   // be written from there.
   void PutPresent(std::size_t first, std::size_t end);

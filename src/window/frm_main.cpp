@@ -7,15 +7,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <span>
 
 #include "messages/window_texts.h"
 #include "window/content_sizes.h"
+#include "window/frm_map.h"
 #include "window/map_tab_strip.h"
+#include "window/recent_files_settings.h"
 #include "window/system_colours.h"
 #include "window_model/design_layout.h"
 
@@ -66,10 +70,18 @@ QLabel* NewLabel(const QString& caption, Qt::Alignment alignment, QWidget* paren
 
 QRect Pixels(const PixelRect& rect) { return QRect(rect.Left, rect.Top, rect.Width, rect.Height); }
 
+ModelServices ServicesFor(WindowSeams& seams) {
+  if (!seams.Files) seams.Files = DiskFileOpener();
+  if (!seams.RecentFiles) seams.RecentFiles = UserSettingsRecentFiles();
+  return {seams.Files, seams.RecentFiles, QCoreApplication::applicationVersion().toStdString()};
+}
+
 }  // namespace
 
 FrmMain::FrmMain(WindowSeams seams)
-    : seams_(std::move(seams)), model_(*this, mapWindow_, {seams_.Files ? seams_.Files : DiskFileOpener(), NoRecentFilesStore(), {}}) {
+    : seams_(std::move(seams)),
+      mapWindow_([this] { return CreateMapWindow(); }),
+      model_(*this, mapWindow_, ServicesFor(seams_)) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(Text(kWindowTitle));
   // Fixed border: a close box and a minimize box, no maximize box.
@@ -79,6 +91,8 @@ FrmMain::FrmMain(WindowSeams seams)
   if (!seams_.Chooser) seams_.Chooser = std::make_unique<DialogFileChooser>(this);
   if (!seams_.Messages) seams_.Messages = std::make_unique<MessageBoxSink>(this);
 
+  CreateDesignArea();
+  CreateMenus();
   CreateControls();
   PlaceControls();
   SetFocusOrder();
@@ -87,9 +101,31 @@ FrmMain::FrmMain(WindowSeams seams)
   model_.Start();
 }
 
-FrmMain::~FrmMain() = default;
+// The map window goes first, while the model whose events it forwards is still there.
+FrmMain::~FrmMain() { mapWindow_.Destroy(); }
 
-// Every control of the model's table, of its kind, in the frame or in the window.
+// The designed controls lie in a part of their own, of the design's size, below the menu bar;
+// the window is as large as both.
+void FrmMain::CreateDesignArea() {
+  designArea_ = new QWidget(this);
+  designArea_->setObjectName(QStringLiteral("designArea"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(designArea_);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+std::unique_ptr<FrmMap> FrmMain::CreateMapWindow() {
+  auto window = std::make_unique<FrmMap>(model_, this);
+  // The menus' keys work in the map window too: Ctrl+Z undoes while the user looks at the map.
+  for (const MenuRow& row : MenuRows()) {
+    if (!row.Submenu) window->addAction(MenuAction(row.Id));
+  }
+  return window;
+}
+
+// Every control of the model's table, of its kind, in the frame or in the design's part.
 void FrmMain::CreateControls() {
   for (const ControlRow& row : ControlRows()) {
     QWidget* widget = CreateControl(row);
@@ -99,7 +135,7 @@ void FrmMain::CreateControls() {
 }
 
 QWidget* FrmMain::CreateControl(const ControlRow& row) {
-  QWidget* parent = row.InFrame ? Widget(Control::fraImprove) : this;
+  QWidget* parent = row.InFrame ? Widget(Control::fraImprove) : designArea_;
   const QString caption = Text(row.Caption);
   switch (row.Kind) {
     case ControlKind::Label: return NewLabel(caption, Qt::AlignLeft | Qt::AlignVCenter, parent);
@@ -147,7 +183,9 @@ void FrmMain::PlaceControls() {
   // The tab strip is drawn over the frame's top edge, as its design overlaps it.
   Tabs()->raise();
 
-  setFixedSize(Pixels(ToPixels(kDesignClient, scale_)).size());
+  designArea_->setFixedSize(Pixels(ToPixels(kDesignClient, scale_)).size());
+  // The window's size: the design's part and the menu bar above it.
+  layout()->activate();
   if (const QScreen* screen = QApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));

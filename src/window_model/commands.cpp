@@ -75,6 +75,7 @@ void WindowModel::LoadCommand(const std::filesystem::path& file) {
 
   const LoadOutcome outcome = save_.OpenSave(file);
   ++loads_;
+  counted_.clear();
   std::optional<std::string> message = LoadMessage(bareName, outcome);
   const std::int16_t mapCount = outcome.MapCount().value_or(0);
   if (!message && mapCount > kMostMaps) message = TooManyMapsMessage(bareName, mapCount);
@@ -112,6 +113,7 @@ bool WindowModel::ApplyCommand() {
   // Every map's request is carried out and emptied before the lists are cleared, so the request
   // of the map shown is carried out like the others; then one write-back.
   ApplyToMaps(save_, settings_.RequestsOfMaps(save_.MapCount(), static_cast<AddOrRemove>(comboChoice_)));
+  counted_.clear();
   settings_.EmptyRecordsOfMaps(save_.MapCount());
   view_.SetSelectedRows(ListControl::lstApply, {});
   view_.SetSelectedRows(ListControl::lstImprove, {});

@@ -26,6 +26,7 @@ std::int16_t TabWidth(double stripWidth, std::int16_t mapCount);
 struct PixelSize {
   int Width = 0;
   int Height = 0;
+  bool operator==(const PixelSize&) const = default;
 };
 
 struct PixelRect {

@@ -51,6 +51,12 @@ void WindowModel::OnTabChanged(int index) {
   ShowWhatApplyWouldDo();
 }
 
+void WindowModel::OnLimitsChosen(const TileLimits& limits) {
+  if (!save_.IsHeld()) return;
+  settings_.Record(CurrentMapNumber()).Where = limits;
+  ShowWhatApplyWouldDo();
+}
+
 void WindowModel::ShowWhatApplyWouldDo() {
   const auto choice = static_cast<AddOrRemove>(comboChoice_);
   std::vector<std::size_t> changed;
@@ -58,7 +64,12 @@ void WindowModel::ShowWhatApplyWouldDo() {
   shown.LoadNumber = loads_;
   if (save_.IsHeld()) {
     const std::vector<Request> requests = settings_.RequestsOfMaps(save_.MapCount(), choice);
-    changed = CountChanges(save_, requests);
+    counted_.resize(requests.size());
+    for (std::size_t b = 0; b < requests.size(); ++b) {
+      if (!(counted_[b].For == requests[b])) counted_[b] = {requests[b], CountChangesOf(save_, requests[b], b)};
+    }
+    changed.assign(save_.MapCount(), 0);
+    for (std::size_t b = 0; b < counted_.size(); ++b) changed[b] = counted_[b].Changed;
     shown.Save = &save_;
     shown.Map = static_cast<std::size_t>(CurrentMapNumber() - 1);
     if (shown.Map < requests.size()) shown.Request = requests[shown.Map];

@@ -1,6 +1,7 @@
 #include "window_model/map_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editing/improvement_rows.h"
 #include "editing/pick_rule.h"
@@ -9,19 +10,38 @@
 #include "messages/map_window_texts.h"
 #include "messages/picture_legend.h"
 #include "messages/picture_messages.h"
+#include "picture/area_outline.h"
 #include "picture/tile_under_pixel.h"
 #include "picture/pixel_layout.h"
 
 namespace tilewright {
 namespace {
 
+// The outline of the area a request is limited to: a colour no terrain, city or mark comes near,
+// at the palette index after the pictures' own colours.
+constexpr picture::Rgb kAreaOutline{255, 255, 0};
+
 std::vector<LegendEntry> LegendEntries() {
   std::vector<LegendEntry> entries;
   for (const LegendLine& line : LegendLines(picture::ColoursOfThePictures())) {
     entries.push_back({{line.Colour.R, line.Colour.G, line.Colour.B}, line.Shows});
   }
+  entries.push_back({kAreaOutline, std::string(kAreaLegend)});
   return entries;
 }
+
+// The rectangle from one tile to another, whichever way the drag went.
+MapArea AreaBetween(GameCoordinates one, GameCoordinates other) {
+  return {{std::min(one.X, other.X), std::min(one.Y, other.Y)}, {std::max(one.X, other.X), std::max(one.Y, other.Y)}};
+}
+
+int OwnerChoiceOf(const std::vector<int>& owners) {
+  if (owners.size() != 1) return 0;
+  if (owners.front() == kNoOwner) return static_cast<int>(kOwnerChoices.size()) - 1;
+  return owners.front() >= 0 && owners.front() <= kLargestCivilization ? owners.front() + 1 : 0;
+}
+
+int RiverChoiceOf(std::optional<bool> river) { return !river ? 0 : *river ? 1 : 2; }
 
 std::string TerrainName(std::uint8_t terrain) {
   if (terrain < kTerrainRows) return AllImproveRows()[terrain];
@@ -42,7 +62,7 @@ std::vector<std::string> Holding(std::uint8_t improvements, std::size_t mapCount
 
 }  // namespace
 
-MapWindow::MapWindow(MapWindowView& view) : view_(view) {}
+MapWindow::MapWindow(MapWindowView& view, MapWindowListener& listener) : view_(view), listener_(listener) {}
 
 void MapWindow::Show(bool shown) {
   if (shown == shown_) return;
@@ -50,6 +70,7 @@ void MapWindow::Show(bool shown) {
   if (shown_) {
     if (!legendShown_) view_.SetMapLegend(LegendEntries());
     legendShown_ = true;
+    ShowLimits();
     Draw();
   }
   view_.ShowMapWindow(shown_);
@@ -61,9 +82,20 @@ void MapWindow::Update(MapWindowContent content) {
   if (otherMap) {
     zoomed_.reset();
     offset_ = {};
+    dragFrom_.reset();
+    dragArea_.reset();
   }
   outOfDate_ = true;
-  if (shown_) Draw();
+  if (shown_) {
+    ShowLimits();
+    Draw();
+  }
+}
+
+void MapWindow::ShowLimits() {
+  const TileLimits& where = content_.Request.Where;
+  view_.ShowLimits({OwnerChoiceOf(where.Owners), RiverChoiceOf(where.River), LandmassesText(where.Landmasses),
+                    AreaText(where.Area), content_.Save != nullptr && content_.Save->IsHeld()});
 }
 
 int MapWindow::Scale() const { return zoomed_.value_or(FitScale()); }
@@ -120,7 +152,16 @@ void MapWindow::Draw() {
   if (outOfDate_) Paint();
   if (!shape_) return;
   const int scale = Scale();
-  view_.ShowMapPicture(picture::LayOut(paints_, *shape_, scale));
+  picture::PixelImage image = picture::LayOut(paints_, *shape_, scale);
+  // The area being dragged, or else the one the request is limited to, outlined.
+  const std::optional<MapArea> area = dragArea_ ? dragArea_ : content_.Request.Where.Area;
+  if (area && image.Palette.size() < (std::size_t{1} << image.BitsPerPixel)) {
+    std::vector<std::uint8_t> inside(paints_.size(), 0);
+    for (std::size_t g = 0; g < inside.size(); ++g) inside[g] = area->Contains(CoordinatesOf(g, *shape_));
+    image.Palette.push_back(kAreaOutline);
+    picture::OutlineTiles(image, *shape_, scale, inside, static_cast<std::uint8_t>(image.Palette.size() - 1));
+  }
+  view_.ShowMapPicture(image);
   drawnScale_ = scale;
   offset_ = Clamped(offset_);
   view_.ScrollMapTo(offset_);
@@ -131,17 +172,110 @@ void MapWindow::OnResized(PixelSize viewport) {
   if (shown_ && shape_ && Scale() != drawnScale_) Draw();
 }
 
+std::optional<std::size_t> MapWindow::TileAtPixel(PixelPoint inPicture) const {
+  if (!shape_) return std::nullopt;
+  return picture::TileUnderPixel(inPicture.X, inPicture.Y, *shape_, drawnScale_);
+}
+
 void MapWindow::OnPointerAt(std::optional<PixelPoint> inPicture) {
-  std::optional<std::size_t> tile;
-  if (inPicture && shape_) tile = picture::TileUnderPixel(inPicture->X, inPicture->Y, *shape_, drawnScale_);
+  const std::optional<std::size_t> tile = inPicture ? TileAtPixel(*inPicture) : std::nullopt;
+  if (dragFrom_ && tile && *tile != *dragFrom_) {
+    dragMoved_ = true;
+    dragArea_ = AreaBetween(CoordinatesOf(*dragFrom_, *shape_), CoordinatesOf(*tile, *shape_));
+    Draw();
+  }
   if (!tile) {
     view_.SetMapStatus({});
     return;
   }
   const TileRecord record = content_.Save->Tiles(content_.Map)[*tile];
   const GameCoordinates at = CoordinatesOf(*tile, *shape_);
-  view_.SetMapStatus(TileStatus(at.X, at.Y, TerrainName(TerrainOf(record.Terrain)),
-                                Holding(record.Improvements, content_.Save->MapCount())));
+  view_.SetMapStatus(TileStatus({at.X, at.Y, TerrainName(TerrainOf(record.Terrain)),
+                                 Holding(record.Improvements, content_.Save->MapCount()), LandmassOf(record),
+                                 OwnerOf(record), HasRiver(record)}));
+}
+
+void MapWindow::OnPressed(PixelPoint inPicture, bool shift) {
+  const std::optional<std::size_t> tile = TileAtPixel(inPicture);
+  if (!tile) return;
+  if (shift) {
+    const int landmass = LandmassOf(content_.Save->Tiles(content_.Map)[*tile]);
+    ChangeLimits([landmass](TileLimits& limits) {
+      std::vector<int>& landmasses = limits.Landmasses;
+      const auto known = std::find(landmasses.begin(), landmasses.end(), landmass);
+      if (known != landmasses.end()) {
+        landmasses.erase(known);
+      } else {
+        landmasses.insert(std::upper_bound(landmasses.begin(), landmasses.end(), landmass), landmass);
+      }
+    });
+    return;
+  }
+  dragFrom_ = tile;
+  dragMoved_ = false;
+}
+
+void MapWindow::OnReleased(PixelPoint inPicture) {
+  if (!dragFrom_) return;
+  const std::optional<std::size_t> from = std::exchange(dragFrom_, std::nullopt);
+  const std::optional<MapArea> dragged = std::exchange(dragArea_, std::nullopt);
+  const std::optional<std::size_t> tile = TileAtPixel(inPicture);
+  if (!dragMoved_) {
+    // A click: the area goes.
+    ChangeLimits([](TileLimits& limits) { limits.Area.reset(); });
+    return;
+  }
+  const std::optional<MapArea> area =
+      tile ? AreaBetween(CoordinatesOf(*from, *shape_), CoordinatesOf(*tile, *shape_)) : dragged;
+  ChangeLimits([area](TileLimits& limits) { limits.Area = area; });
+}
+
+void MapWindow::OnOwnerChosen(int index) {
+  ChangeLimits([index](TileLimits& limits) {
+    const int last = static_cast<int>(kOwnerChoices.size()) - 1;
+    if (index <= 0 || index > last) {
+      limits.Owners.clear();
+    } else {
+      limits.Owners = {index == last ? kNoOwner : index - 1};
+    }
+  });
+}
+
+void MapWindow::OnRiverChosen(int index) {
+  ChangeLimits([index](TileLimits& limits) {
+    if (index == 1 || index == 2) {
+      limits.River = index == 1;
+    } else {
+      limits.River.reset();
+    }
+  });
+}
+
+void MapWindow::OnAnyLandmass() {
+  ChangeLimits([](TileLimits& limits) { limits.Landmasses.clear(); });
+}
+
+void MapWindow::OnEscape() {
+  if (content_.Request.Where.Area || dragArea_) {
+    dragFrom_.reset();
+    dragArea_.reset();
+    ChangeLimits([](TileLimits& limits) { limits.Area.reset(); });
+    return;
+  }
+  Show(false);
+  listener_.OnMapWindowHidden();
+}
+
+void MapWindow::ChangeLimits(const std::function<void(TileLimits&)>& change) {
+  // Limits belong to a request of a file shown.
+  if (content_.Save == nullptr || !content_.Save->IsHeld()) return;
+  TileLimits limits = content_.Request.Where;
+  change(limits);
+  if (limits == content_.Request.Where) {
+    if (shown_) Draw();  // a drag that came back where it was: its outline goes
+    return;
+  }
+  listener_.OnLimitsChosen(limits);
 }
 
 // The point of the map under `around` stays where it is, as far as the picture allows.

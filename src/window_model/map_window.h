@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,12 +25,24 @@ struct MapWindowContent {
   std::size_t LoadNumber = 0;  // counts the loads, so that another file is told from the same one
 };
 
+// Who keeps the limits the map window sets: they are part of the current map's request.
+class MapWindowListener {
+ public:
+  virtual ~MapWindowListener() = default;
+  // The user set new limits for the map shown.
+  virtual void OnLimitsChosen(const TileLimits& limits) = 0;
+  // The window hid itself (Esc in it).
+  virtual void OnMapWindowHidden() = 0;
+};
+
 // The map window: what it shows of the current map, which tile is under the pointer, the scale
-// and the part of the map in view. It draws only while it is shown; hidden, it notes that its
-// picture is out of date and draws it when shown again.
+// and the part of the map in view, and the limits the user sets in it: an area dragged on the
+// map, an owner and a river chosen in its bar, landmasses taken with Shift+click. It draws only
+// while it is shown; hidden, it notes that its picture is out of date and draws it when shown
+// again.
 class MapWindow {
  public:
-  explicit MapWindow(MapWindowView& view);
+  MapWindow(MapWindowView& view, MapWindowListener& listener);
 
   bool IsShown() const { return shown_; }
   void Show(bool shown);
@@ -45,17 +58,35 @@ class MapWindow {
   void OnScrolled(PixelPoint offset);
   void OnDragged(int dx, int dy);
 
+  // The left button pressed over the picture, with Shift held or not, and let go: a drag from one
+  // tile to another limits the request to the rectangle between them, a click clears the area,
+  // and Shift+click takes the tile's landmass (or gives it back). The pointer's moves in between
+  // come as OnPointerAt. Other buttons pan (OnDragged).
+  void OnPressed(PixelPoint inPicture, bool shift);
+  void OnReleased(PixelPoint inPicture);
+  // The bar's choices: indices into kOwnerChoices and kRiverChoices, and its button.
+  void OnOwnerChosen(int index);
+  void OnRiverChosen(int index);
+  void OnAnyLandmass();
+  // Esc in the window: it clears the area, if there is one; otherwise it hides the window.
+  void OnEscape();
+
   // Each tile is 2 x Scale() pixels wide and Scale() high.
   int Scale() const;
 
  private:
   void Draw();
   void Paint();
+  void ShowLimits();
+  std::optional<std::size_t> TileAtPixel(PixelPoint inPicture) const;
+  // The limits of the map shown, changed by `change`, handed to the listener.
+  void ChangeLimits(const std::function<void(TileLimits&)>& change);
   int FitScale() const;
   PixelSize PictureSize(int scale) const;
   PixelPoint Clamped(PixelPoint offset) const;
 
   MapWindowView& view_;
+  MapWindowListener& listener_;
   bool shown_ = false;
   bool legendShown_ = false;
   bool outOfDate_ = true;
@@ -66,6 +97,10 @@ class MapWindow {
   std::optional<int> zoomed_;  // a scale the user chose; otherwise the map fits the window
   int drawnScale_ = 0;
   PixelPoint offset_{};
+  // A drag of the left button: the tile it started on, and whether it has reached another.
+  std::optional<std::size_t> dragFrom_;
+  bool dragMoved_ = false;
+  std::optional<MapArea> dragArea_;  // the area drawn while the button is held
 };
 
 }  // namespace tilewright

@@ -9,6 +9,18 @@
 
 namespace tilewright {
 
+// What the map window's bar of limits shows: the choices of owner and river (indices into
+// kOwnerChoices and kRiverChoices), the landmasses and the area, and whether they can be changed
+// (only while a file is shown).
+struct LimitsShown {
+  int OwnerChoice = 0;
+  int RiverChoice = 0;
+  std::string Landmasses;
+  std::string Area;
+  bool Enabled = false;
+  bool operator==(const LimitsShown&) const = default;
+};
+
 // A point in pixels: in the map's picture, or in the part of the window that shows it.
 struct PixelPoint {
   int X = 0;
@@ -40,6 +52,7 @@ class MapWindowView {
   virtual void ScrollMapTo(PixelPoint offset) = 0;
   virtual void SetMapStatus(std::string_view text) = 0;
   virtual void SetMapLegend(const std::vector<LegendEntry>& entries) = 0;
+  virtual void ShowLimits(const LimitsShown& limits) = 0;
 };
 
 }  // namespace tilewright

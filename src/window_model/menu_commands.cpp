@@ -45,6 +45,7 @@ void WindowModel::UndoCommand(bool redo) {
   if (!save_.IsHeld()) return;
   if ((redo ? history_.StepToRedo() : history_.StepToUndo()) == nullptr) return;
   const WriteOutcome written = redo ? history_.Redo(save_) : history_.Undo(save_);
+  counted_.clear();
   ShowWhatApplyWouldDo();
   ShowMenuCommands();
   if (!written.Succeeded()) view_.ShowWarning(SaveFailureMessage(BareFileName(fileText_), *written.Problem));
@@ -56,6 +57,8 @@ void WindowModel::ShowMapWindow(bool shown) {
 }
 
 void WindowModel::OnMapWindowClosed() { ShowMapWindow(false); }
+
+void WindowModel::OnMapWindowHidden() { view_.SetMenuChecked(MenuCommand::Map, false); }
 
 void WindowModel::ShowMenuCommands() {
   const bool held = save_.IsHeld();

@@ -13,7 +13,7 @@ WindowModel::WindowModel(WindowView& view, MapWindowView& mapView, ModelServices
     : view_(view),
       save_(std::move(services.Files)),
       recent_(std::move(services.RecentFiles)),
-      map_(mapView),
+      map_(mapView, *this),
       version_(std::move(services.Version)) {
   enabled_.fill(true);
 }

@@ -33,7 +33,7 @@ struct ModelServices {
 // per-map requests, the history of Apply and the state of every control and menu command; a face
 // forwards each user action to one of the On... functions and shows what the model tells its
 // WindowView, and its map window what the model tells its MapWindowView.
-class WindowModel {
+class WindowModel : private MapWindowListener {
  public:
   WindowModel(WindowView& view, MapWindowView& mapView, ModelServices services = {});
   WindowModel(const WindowModel&) = delete;
@@ -73,8 +73,8 @@ class WindowModel {
   void OnDeactivated();
   void OnActivated();
 
-  // The map window's own events: its size, the pointer, the wheel, the scroll bars. Esc in it and
-  // its close box hide it, and View > Map is no longer checked.
+  // The map window's own events: its size, the pointer, the wheel, the scroll bars, its bar of
+  // limits and Esc. Its close box hides it, and View > Map is no longer checked.
   MapWindow& MapWindowEvents() { return map_; }
   void OnMapWindowClosed();
 
@@ -103,6 +103,10 @@ class WindowModel {
   void UndoCommand(bool redo);
   void ShowMapWindow(bool shown);
 
+  // MapWindowListener: the limits set in the map window go to the current map's record.
+  void OnLimitsChosen(const TileLimits& limits) override;
+  void OnMapWindowHidden() override;
+
   int CurrentMapNumber() const;
   // The request has changed, or the tiles: the Apply button and the map window show anew what
   // Apply would change.
@@ -127,6 +131,13 @@ class WindowModel {
   MapWindow map_;
   std::string version_;
   std::size_t loads_ = 0;
+  // The Apply preview's count of each map, with the request it was counted for: a change to one
+  // map's request counts that map again, and a change to the tiles every map.
+  struct CountedMap {
+    Request For;
+    std::size_t Changed = 0;
+  };
+  std::vector<CountedMap> counted_;
 
   std::string fileText_;
   std::array<bool, kControlCount> enabled_{};

@@ -29,6 +29,7 @@ class NoMapWindow final : public MapWindowView {
   void ScrollMapTo(PixelPoint) override {}
   void SetMapStatus(std::string_view) override {}
   void SetMapLegend(const std::vector<LegendEntry>&) override {}
+  void ShowLimits(const LimitsShown&) override {}
 };
 
 class FrmMain final : private WindowView, private ControlMeasure {

@@ -31,7 +31,13 @@ desktop="$share/applications/tilewright.desktop"
 metainfo="$share/metainfo/org.tilewright.tilewright.metainfo.xml"
 mime="$share/mime/packages/tilewright.xml"
 
-[ -x "$prefix/bin/tilewright" ] || fail "bin/tilewright is missing or not executable"
+for program in tilewright tilewright-cli; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing or not executable"
+  [ -f "$share/man/man1/$program.1.gz" ] || fail "the manual page of $program is missing"
+done
+for file in copyright changelog.gz; do
+  [ -f "$share/doc/tilewright/$file" ] || fail "share/doc/tilewright/$file is missing"
+done
 for file in "$desktop" "$metainfo" "$mime" "$share/icons/hicolor/scalable/apps/tilewright.svg"; do
   [ -f "$file" ] || fail "${file#"$prefix/"} is missing"
 done

@@ -15,6 +15,8 @@ unset QT_QPA_PLATFORM
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The program keeps the files loaded last in the user's settings: here never the real user's.
+export XDG_CONFIG_HOME="$work/config"
 mkdir "$work/saves"
 "$write_save" "$work/saves/Rome.SAV" || exit 1
 cp "$work/saves/Rome.SAV" "$work/original"

@@ -4,6 +4,10 @@
 set -uo pipefail
 binary=$1
 unset QT_QPA_PLATFORM
+# The program reads the files loaded last from the user's settings: here never the real user's.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   binary=$1

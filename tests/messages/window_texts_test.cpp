@@ -31,9 +31,11 @@ TEST(WindowTextsTest, TheLabelReadsOnFromTheChoiceAndTabsAreNamedByMap) {
   EXPECT_EQ(MapTabCaption(4), "Map 4");
 }
 
-TEST(WindowTextsTest, HelpExplainsTheListsTheButtonsAndTheVersions) {
+TEST(WindowTextsTest, HelpExplainsTheListsTheButtonsTheMapTheLimitsUndoAndTheVersions) {
   const std::string_view help = WindowHelpText();
   for (const char* words : {"Apply", "OK", "in place", "39, 40, 44, 49 and 50", "improvements", "kinds of tile",
+                            "View > Map (Ctrl+M)", "drag a rectangle on the map", "Shift+click a tile to take its landmass",
+                            "an owner or a river", "Undo Apply (Ctrl+Z)", "Redo Apply (Ctrl+Y)", "For example, ",
                             // Apply takes the one choice the combo shows, whichever tab is selected.
                             "whichever tab is selected, the choice shown when you press Apply or OK is used for "
                             "every map."}) {

@@ -1,5 +1,5 @@
-// Where the controls stand, in pixels, and that every text fits its control, under small and
-// large fonts.
+// Where the controls stand, in pixels, below the menu bar, and that every text fits its control,
+// under small and large fonts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -71,7 +72,13 @@ class LayoutTest : public ::testing::Test {
 
 TEST_F(LayoutTest, UnderASmallFontEveryControlStandsAtItsDesignPixels) {
   Build(10);
-  EXPECT_EQ(window_->size(), kClient);
+  // The menu bar lies above the design's part, which keeps the design's size: the window is the
+  // menu bar's height taller.
+  const QWidget* bar = Find<QMenuBar>("menuBar");
+  ASSERT_GE(bar->height(), window_->fontMetrics().height());
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, kClient.width(), bar->height()));
+  EXPECT_EQ(Find<QWidget>("designArea")->geometry(), QRect(QPoint(0, bar->height()), kClient));
+  EXPECT_EQ(window_->size(), kClient + QSize(0, bar->height()));
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize()) << "the window cannot be resized";
   EXPECT_FALSE(window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -88,9 +95,11 @@ TEST_F(LayoutTest, UnderASmallFontEveryControlStandsAtItsDesignPixels) {
 
 TEST_F(LayoutTest, UnderALargeFontTheWholeDesignGrowsAlike) {
   Build(20);
-  const double scale = window_->width() / double{kClient.width()};
+  const QWidget* design = Find<QWidget>("designArea");
+  const double scale = design->width() / double{kClient.width()};
   EXPECT_GT(scale, 1.2);
-  EXPECT_NEAR(window_->height(), kClient.height() * scale, 1.0);
+  EXPECT_NEAR(design->height(), kClient.height() * scale, 1.0);
+  EXPECT_EQ(window_->size(), design->size() + QSize(0, Find<QMenuBar>("menuBar")->height()));
   for (const Placed& placed : kDesign) {
     SCOPED_TRACE(placed.Name);
     const QRect rect = Find<QWidget>(placed.Name)->geometry();

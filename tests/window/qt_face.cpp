@@ -6,10 +6,15 @@
 #include <QGroupBox>
 #include <QMimeData>
 #include <QTest>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "editing/index_list.h"
+#include "window/map_view.h"
+#include "window/recent_files_settings.h"
 #include "window_model/control_table.h"
 
 namespace tilewright::testing {
@@ -75,6 +80,7 @@ QtFace::QtFace(std::shared_ptr<FaultPlan> faults) : faults_(std::move(faults)) {
   seams.Chooser = std::make_unique<ScriptedChooser>(log_);
   seams.Messages = std::make_unique<RecordingSink>(log_);
   seams.Files = std::make_shared<CursorProbeOpener>(log_, faults_);
+  seams.RecentFiles = RecentFilesIn(QString::fromStdString((settingsDir_ / "Tilewright.conf").string()));
   window_ = std::make_unique<FrmMain>(std::move(seams));
 }
 
@@ -258,24 +264,163 @@ std::unique_ptr<FaceDriver> StartFace(std::shared_ptr<FaultPlan> faults, std::op
 }
 
 
-// The menu bar and the map window: not drawn by this face yet.
-void QtFace::PressKeys(std::string_view) { ADD_FAILURE() << "no menus yet"; }
-void QtFace::SizeMapView(int, int) { ADD_FAILURE() << "no map window yet"; }
-void QtFace::PointAtMap(PixelPoint) { ADD_FAILURE() << "no map window yet"; }
-void QtFace::PointAwayFromMap() { ADD_FAILURE() << "no map window yet"; }
-void QtFace::WheelOnMap(int, PixelPoint) { ADD_FAILURE() << "no map window yet"; }
-void QtFace::PressKeysInMapWindow(std::string_view) { ADD_FAILURE() << "no map window yet"; }
-void QtFace::CloseMapWindow() { ADD_FAILURE() << "no map window yet"; }
-std::string QtFace::MenuCaption(MenuCommand) const { return {}; }
-bool QtFace::MenuEnabled(MenuCommand) const { return false; }
-bool QtFace::MenuChecked(MenuCommand) const { return false; }
-std::vector<std::string> QtFace::RecentFiles() const { return {}; }
-bool QtFace::DesignAreaKeepsItsSize() const { return false; }
-bool QtFace::MapWindowShown() const { return false; }
-std::string QtFace::MapWindowTitle() const { return {}; }
-std::string QtFace::MapStatus() const { return {}; }
-std::string QtFace::MapNotice() const { return {}; }
-PixelSize QtFace::MapPictureSize() const { return {}; }
-picture::Rgb QtFace::MapPixel(PixelPoint) const { return {}; }
+// The menu bar and the map window.
+
+namespace {
+
+// "Ctrl+Shift+Z", "Alt+E", "U", "1", "F1", "Escape", "Plus", "Minus".
+QKeySequence KeysNamed(std::string_view keys) {
+  std::string names(keys);
+  for (const auto& [name, key] : {std::pair<std::string_view, std::string_view>{"Plus", "+"}, {"Minus", "-"}}) {
+    const std::size_t at = names.rfind(name);
+    if (at != std::string::npos && at + name.size() == names.size()) names.replace(at, name.size(), key);
+  }
+  const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(names), QKeySequence::PortableText);
+  EXPECT_EQ(sequence.count(), 1) << keys;
+  return sequence;
+}
+
+}  // namespace
+
+void QtFace::PressKeys(const QKeySequence& keys) {
+  if (keys.isEmpty()) return;
+  const QKeyCombination combination = keys[0];
+  PressKey(combination.key(), combination.keyboardModifiers());
+  // A menu's command, and the window it shows or hides, settle in the event loop.
+  QApplication::processEvents();
+}
+
+void QtFace::PressKeys(std::string_view keys) { PressKeys(KeysNamed(keys)); }
+
+FrmMap* QtFace::MapWindow() const {
+  FrmMap* map = window_->MapWindow();
+  EXPECT_NE(map, nullptr) << "the map window was never shown";
+  return map;
+}
+
+void QtFace::SizeMapView(int width, int height) {
+  FrmMap* map = MapWindow();
+  if (map == nullptr) return;
+  const QSize wanted(width, height);
+  map->resize(map->size() + wanted - map->View()->viewport()->size());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return map->View()->viewport()->size() == wanted; }, 2000))
+      << "the map's part is " << map->View()->viewport()->width() << " x " << map->View()->viewport()->height();
+}
+
+void QtFace::PointAtMap(PixelPoint inPicture) {
+  FrmMap* map = MapWindow();
+  if (map == nullptr) return;
+  const QWidget* shown = map->View()->viewport();
+  QTest::mouseMove(map->windowHandle(), shown->mapTo(map, map->View()->InViewport(inPicture)));
+}
+
+void QtFace::PointAwayFromMap() {
+  FrmMap* map = MapWindow();
+  if (map == nullptr) return;
+  // Onto the status line, below the map's part.
+  QTest::mouseMove(map->windowHandle(), map->Status()->mapTo(map, map->Status()->rect().center()));
+}
+
+// The wheel's notches come through the map window's platform window, at the point under the
+// pointer, as the system delivers them.
+void QtFace::WheelOnMap(int notches, PixelPoint inPicture) {
+  FrmMap* map = MapWindow();
+  if (map == nullptr) return;
+  const QWidget* shown = map->View()->viewport();
+  const QPoint at = shown->mapTo(map, map->View()->InViewport(inPicture));
+  QTest::mouseMove(map->windowHandle(), at);
+  QWheelEvent wheel(at, map->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(map->windowHandle(), &wheel);
+  QApplication::processEvents();
+}
+
+void QtFace::PressKeysInMapWindow(std::string_view keys) {
+  FrmMap* map = MapWindow();
+  if (map == nullptr) return;
+  ASSERT_TRUE(map->isVisible()) << "keys for a hidden map window";
+  QApplication::setActiveWindow(map);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(map));
+  PressKeys(keys);
+}
+
+void QtFace::CloseMapWindow() {
+  FrmMap* map = MapWindow();
+  if (map == nullptr) return;
+  // As the close box does: the system asks the window to close.
+  map->windowHandle()->close();
+  QApplication::processEvents();
+}
+
+std::string QtFace::MenuCaption(MenuCommand command) const { return Utf8(window_->MenuAction(command)->text()); }
+
+bool QtFace::MenuEnabled(MenuCommand command) const { return window_->MenuAction(command)->isEnabled(); }
+
+bool QtFace::MenuChecked(MenuCommand command) const { return window_->MenuAction(command)->isChecked(); }
+
+std::vector<std::string> QtFace::RecentFiles() const {
+  std::vector<std::string> entries;
+  for (const QAction* entry : window_->RecentFileActions()) {
+    if (entry->isVisible()) entries.push_back(Utf8(entry->text()));
+  }
+  return entries;
+}
+
+// The design's part keeps its fixed size; the menu bar lies above it, and the window is as large
+// as both; every control is in the design's part.
+bool QtFace::DesignAreaKeepsItsSize() const {
+  const QWidget* design = window_->DesignArea();
+  const QWidget* bar = window_->MenuBar();
+  const bool fixed = design->minimumSize() == design->maximumSize() && design->size() == design->minimumSize();
+  const bool above = bar->isVisible() && bar->geometry().bottom() < design->geometry().top();
+  const bool windowFits = window_->size() == QSize(design->width(), bar->height() + design->height());
+  bool controlsInside = true;
+  for (const ControlRow& row : ControlRows()) controlsInside = controlsInside && design->isAncestorOf(Widget(row.Id));
+  return fixed && above && windowFits && controlsInside;
+}
+
+bool QtFace::MapWindowShown() const { return window_->MapWindow() != nullptr && window_->MapWindow()->isVisible(); }
+
+std::string QtFace::MapWindowTitle() const {
+  const FrmMap* map = MapWindow();
+  return map != nullptr ? Utf8(map->windowTitle()) : std::string();
+}
+
+std::string QtFace::MapStatus() const {
+  const FrmMap* map = MapWindow();
+  return map != nullptr ? Utf8(map->Status()->text()) : std::string();
+}
+
+std::string QtFace::MapNotice() const {
+  const FrmMap* map = MapWindow();
+  if (map == nullptr || !map->Notice()->isVisible()) return {};
+  return Utf8(map->Notice()->text());
+}
+
+PixelSize QtFace::MapPictureSize() const {
+  const FrmMap* map = MapWindow();
+  if (map == nullptr) return {};
+  const QSize size = map->View()->PictureSize();
+  return {size.width(), size.height()};
+}
+
+// Drawn as the window draws itself on the screen, at the point where that pixel of the picture
+// stands now, as it is scrolled.
+picture::Rgb QtFace::MapPixel(PixelPoint inPicture) const {
+  FrmMap* map = MapWindow();
+  if (map == nullptr) return {};
+  QApplication::processEvents();
+  const QPoint at = map->View()->viewport()->mapTo(map, map->View()->InViewport(inPicture));
+  const QColor colour = map->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
+  return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+          static_cast<std::uint8_t>(colour.blue())};
+}
+
+void QtFace::DragOnMap(PixelPoint, PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::ShiftClickOnMap(PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::ChooseOwnerLimit(int) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::ChooseRiverLimit(int) { ADD_FAILURE() << "no map window yet"; }
+void QtFace::ClickAnyLandmass() { ADD_FAILURE() << "no map window yet"; }
+LimitsShown QtFace::MapLimits() const { return {}; }
 
 }  // namespace tilewright::testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
@@ -15,12 +16,15 @@
 #include <ostream>
 
 #include "support/faulty_file.h"
+#include "support/temp_dir.h"
 #include "window/frm_main.h"
+#include "window/frm_map.h"
 #include "window/map_tab_strip.h"
 #include "window_model/face_checks/face_driver.h"
 
 // Failed expectations show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.name().toStdString(); }
 
 namespace tilewright::testing {
 
@@ -93,13 +97,24 @@ class QtFace : public FaceDriver {
   bool Ended() const override { return !window_->isVisible(); }
   const Settings& Records() const override { return window_->MapRequests(); }
 
-  // The menu bar and the map window (to come).
+  // The map window, which must have been shown.
+  FrmMap* MapWindow() const;
+  // Keys pressed together, named as PressKeys names them, where the keyboard goes now.
+  void PressKeys(const QKeySequence& keys);
+
+  // The menu bar and the map window.
   void PressKeys(std::string_view keys) override;
   void SizeMapView(int width, int height) override;
   void PointAtMap(PixelPoint inPicture) override;
   void PointAwayFromMap() override;
   void WheelOnMap(int notches, PixelPoint inPicture) override;
   void PressKeysInMapWindow(std::string_view keys) override;
+  void DragOnMap(PixelPoint from, PixelPoint to) override;
+  void ShiftClickOnMap(PixelPoint inPicture) override;
+  void ChooseOwnerLimit(int index) override;
+  void ChooseRiverLimit(int index) override;
+  void ClickAnyLandmass() override;
+  LimitsShown MapLimits() const override;
   void CloseMapWindow() override;
   std::string MenuCaption(MenuCommand command) const override;
   bool MenuEnabled(MenuCommand command) const override;
@@ -114,6 +129,7 @@ class QtFace : public FaceDriver {
   picture::Rgb MapPixel(PixelPoint inPicture) const override;
 
   std::shared_ptr<FaultPlan> faults_;
+  TempDir settingsDir_;  // where this window keeps the files loaded last
   std::shared_ptr<WindowLog> log_ = std::make_shared<WindowLog>();
   std::unique_ptr<FrmMain> window_;
 };

@@ -7,7 +7,7 @@ namespace tilewright::testing {
 namespace {
 
 constexpr std::uint8_t kDesert = 0, kPlains = 1, kGrassland = 2, kForest = 3, kOcean = 10;
-constexpr std::uint8_t kRoad = 0x10, kIrrigation = 0x04, kMining = 0x08, kCity = 0x02;
+constexpr std::uint8_t kRoad = 0x10, kIrrigation = 0x04, kMining = 0x08, kCity = 0x02, kRiver = 0x80;
 
 const picture::Rgb kDesertColour{227, 207, 141};
 const picture::Rgb kPlainsColour{191, 174, 76};
@@ -22,10 +22,14 @@ class MapWindowTest : public ModelTest {
  protected:
   MapWindowTest() {
     // Two maps of 3 x 2 tiles: a picture of (2 x 3 + 1) x 2 tiles' halves.
+    // Map 1: landmass 1 on the left, owned by civilization 2, the sea (2) and an island (3) of no
+    // one's; the Grassland of the second row has a river.
     const BuiltSave built = SaveWithTiles(
         {.Version = 49, .MapWidth = 3},
-        {{{kDesert, 0}, {kGrassland, 0}, {kPlains, kRoad}, {kGrassland, kRoad}, {kOcean, 0}, {kForest, kIrrigation | kMining}},
-         {{kOcean, 0}, {kOcean, 0}, {kGrassland, kCity}, {kPlains, 0}, {kPlains, 0}, {kDesert, 0}}});
+        {{{kDesert, 0, 1, 2}, {kGrassland, 0, 1, 2}, {kPlains, kRoad, 3, 15}, {kGrassland | kRiver, kRoad, 1, 2},
+          {kOcean, 0, 2, 15}, {kForest, kIrrigation | kMining, 3, 15}},
+         {{kOcean, 0, 2, 15}, {kOcean, 0, 2, 15}, {kGrassland, kCity, 1, 0}, {kPlains, 0, 1, 0}, {kPlains, 0, 1, 0},
+          {kDesert, 0, 1, 0}}});
     path_ = Write("small.sav", built.Bytes);
   }
 
@@ -46,10 +50,12 @@ TEST_F(MapWindowTest, ShowsTheMapScaledToFitWithCitiesAndTheTilesTheRequestWould
   ShowMap();
   EXPECT_EQ(mapView_.Notice, "Load a savegame or scenario to see its map here.");
   EXPECT_EQ(mapView_.Title, "Map");
-  ASSERT_EQ(mapView_.Legend.size(), 15u);
+  ASSERT_EQ(mapView_.Legend.size(), 16u);
   EXPECT_EQ(mapView_.Legend[2].Text, "Grassland");
   EXPECT_EQ(mapView_.Legend[2].Colour, kGrasslandColour);
   EXPECT_EQ(mapView_.Legend[13].Text, "A tile the request would change");
+  EXPECT_EQ(mapView_.Legend[15].Text, "The area the request is limited to");
+  EXPECT_EQ(mapView_.Legend[15].Colour, (picture::Rgb{255, 255, 0}));
 
   Browse(path_);
   EXPECT_EQ(mapView_.Title, "Map 1 - " + NameInMessages(path_));
@@ -110,14 +116,14 @@ TEST_F(MapWindowTest, TellsTheTileUnderThePointerAsTheGameNamesIt) {
     const char* Status;
   };
   const Case cases[] = {
-      {{0, 0}, "x 0, y 0: Desert"},
-      {{19, 9}, "x 0, y 0: Desert"},
-      {{20, 9}, "x 2, y 0: Grassland"},
-      {{59, 0}, "x 4, y 0: Plains; Road"},
+      {{0, 0}, "x 0, y 0: Desert; landmass 1, owner 2"},
+      {{19, 9}, "x 0, y 0: Desert; landmass 1, owner 2"},
+      {{20, 9}, "x 2, y 0: Grassland; landmass 1, owner 2"},
+      {{59, 0}, "x 4, y 0: Plains; Road; landmass 3, no owner"},
       {{60, 5}, ""},  // the half tile outside the map
       {{9, 10}, ""},
-      {{10, 10}, "x 1, y 1: Grassland; Road"},
-      {{69, 19}, "x 5, y 1: Forest; Irrigation, Mining, Farmland"},
+      {{10, 10}, "x 1, y 1: Grassland; Road; landmass 1, owner 2, river"},
+      {{69, 19}, "x 5, y 1: Forest; Irrigation, Mining, Farmland; landmass 3, no owner"},
       {{70, 19}, ""},
       {{30, 20}, ""},  // below the map
   };
@@ -129,7 +135,7 @@ TEST_F(MapWindowTest, TellsTheTileUnderThePointerAsTheGameNamesIt) {
   EXPECT_EQ(mapView_.Status, "");
   SelectTab(2);
   model_->MapWindowEvents().OnPointerAt({{45, 5}});
-  EXPECT_EQ(mapView_.Status, "x 4, y 0: Grassland; City Present");
+  EXPECT_EQ(mapView_.Status, "x 4, y 0: Grassland; City Present; landmass 1, owner 0");
 }
 
 TEST_F(MapWindowTest, ZoomsAroundThePointerAndScrollsWithinThePicture) {

@@ -97,6 +97,7 @@ class RecordingMapView final : public MapWindowView {
   void ScrollMapTo(PixelPoint offset) override { Offset = offset; }
   void SetMapStatus(std::string_view text) override { Status = std::string(text); }
   void SetMapLegend(const std::vector<LegendEntry>& entries) override { Legend = entries; }
+  void ShowLimits(const LimitsShown& limits) override { Limits = limits; }
 
   // The colour of a pixel of the picture shown.
   picture::Rgb ColourAt(int x, int y) const { return Picture.Palette[Picture.IndexAt(x, y)]; }
@@ -109,6 +110,7 @@ class RecordingMapView final : public MapWindowView {
   PixelPoint Offset;
   std::string Status;
   std::vector<LegendEntry> Legend;
+  LimitsShown Limits;
 };
 
 }  // namespace tilewright::testing

@@ -117,6 +117,21 @@ TEST_F(UndoRedoTest, ANewApplyAfterUndoDropsWhatCouldBeRedone) {
   EXPECT_FALSE(Shown(MenuCommand::Undo).Enabled) << "the step undone before is gone, not back in line";
 }
 
+// The preview counts the tiles as Undo and Redo leave them.
+TEST_F(UndoRedoTest, ThePreviewFollowsTheTilesUndoAndRedoWrite) {
+  Select(ListControl::lstApply, {4});
+  Select(ListControl::lstImprove, {kDesert});
+  Click(Control::cmdApply);
+  Select(ListControl::lstApply, {4});
+  Select(ListControl::lstImprove, {kDesert});
+  EXPECT_EQ(view_.Preview, "Apply changes no tile") << "the desert has its road";
+  Undo();
+  EXPECT_EQ(OnDisk(), (std::vector<std::uint8_t>{0, kPollution, 0, 0, kRoad, kRoad}));
+  EXPECT_EQ(view_.Preview, "Apply changes 1 tile\nMap 1: 1 tile\nMap 2: no tile");
+  Redo();
+  EXPECT_EQ(view_.Preview, "Apply changes no tile");
+}
+
 TEST_F(UndoRedoTest, AnApplyThatChangesNoTileIsNoStepAndALoadStartsAnEmptyHistory) {
   Select(ListControl::lstApply, {7});
   Select(ListControl::lstImprove, {11 + 7});  // Pollution where there is Pollution

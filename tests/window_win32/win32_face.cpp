@@ -431,4 +431,11 @@ std::string Win32Face::MapNotice() const { return {}; }
 PixelSize Win32Face::MapPictureSize() const { return {}; }
 picture::Rgb Win32Face::MapPixel(PixelPoint) const { return {}; }
 
+void Win32Face::DragOnMap(PixelPoint, PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::ShiftClickOnMap(PixelPoint) { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::ChooseOwnerLimit(int) { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::ChooseRiverLimit(int) { ADD_FAILURE() << "no map window yet"; }
+void Win32Face::ClickAnyLandmass() { ADD_FAILURE() << "no map window yet"; }
+LimitsShown Win32Face::MapLimits() const { return {}; }
+
 }  // namespace tilewright::testing

@@ -95,6 +95,12 @@ class Win32Face : public FaceDriver {
   void PointAwayFromMap() override;
   void WheelOnMap(int notches, PixelPoint inPicture) override;
   void PressKeysInMapWindow(std::string_view keys) override;
+  void DragOnMap(PixelPoint from, PixelPoint to) override;
+  void ShiftClickOnMap(PixelPoint inPicture) override;
+  void ChooseOwnerLimit(int index) override;
+  void ChooseRiverLimit(int index) override;
+  void ClickAnyLandmass() override;
+  LimitsShown MapLimits() const override;
   void CloseMapWindow() override;
   std::string MenuCaption(MenuCommand command) const override;
   bool MenuEnabled(MenuCommand command) const override;

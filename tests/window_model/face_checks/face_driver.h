@@ -62,6 +62,15 @@ class FaceDriver {
   virtual void PointAwayFromMap() = 0;
   // The mouse wheel turned by whole notches (up: positive) over pixel (x, y) of the picture.
   virtual void WheelOnMap(int notches, PixelPoint inPicture) = 0;
+  // A drag with the left mouse button over the map's picture, from one pixel to another; a
+  // left-button click there with Shift held.
+  virtual void DragOnMap(PixelPoint from, PixelPoint to) = 0;
+  virtual void ShiftClickOnMap(PixelPoint inPicture) = 0;
+  // The map window's bar of limits, used as a user uses it: an item of its owner or river
+  // drop-down list (by its index), its button.
+  virtual void ChooseOwnerLimit(int index) = 0;
+  virtual void ChooseRiverLimit(int index) = 0;
+  virtual void ClickAnyLandmass() = 0;
   // Keys pressed as PressKeys presses them, with the map window the active one.
   virtual void PressKeysInMapWindow(std::string_view keys) = 0;
   // The map window's close box.
@@ -109,6 +118,8 @@ class FaceDriver {
   // what the face drew on the screen.
   virtual PixelSize MapPictureSize() const = 0;
   virtual picture::Rgb MapPixel(PixelPoint inPicture) const = 0;
+  // What the bar of limits shows: the items chosen in its lists, its texts, whether it can be used.
+  virtual LimitsShown MapLimits() const = 0;
 };
 
 // Starts a window of the face under test, its files opened through `faults`; with `file`, as the

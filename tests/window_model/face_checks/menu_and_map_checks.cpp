@@ -48,7 +48,7 @@ class MenuAndMapChecks : public ::testing::Test {
   const std::filesystem::path path_ = dir_ / "small.sav";
   const BuiltSave built_ = SaveWithTiles(
       {.Version = 49, .MapWidth = 3},
-      {{{kDesert, 0}, {kGrassland, 0}, {kPlains, kRoad}, {kGrassland, kRoad}, {kOcean, 0}, {kDesert, 0}},
+      {{{kDesert, 0}, {kGrassland, 0}, {kPlains, kRoad}, {kGrassland, kRoad, 1, 2}, {kOcean, 0}, {kDesert, 0}},
        {{kOcean, 0}, {kOcean, 0}, {kOcean, 0}, {kOcean, 0}, {kOcean, 0}, {kOcean, 0}}});
 };
 
@@ -140,7 +140,7 @@ TEST_F(MenuAndMapChecks, TheMapWindowShowsTheMapAndTheTilesTheRequestWouldChange
   EXPECT_EQ(face_->MapPixel({15, 15}), kGrasslandColour) << "it has a road already";
 
   face_->PointAtMap({15, 15});
-  EXPECT_EQ(face_->MapStatus(), "x 1, y 1: Grassland; Road");
+  EXPECT_EQ(face_->MapStatus(), "x 1, y 1: Grassland; Road; landmass 1, owner 2");
   face_->PointAwayFromMap();
   EXPECT_EQ(face_->MapStatus(), "");
 
