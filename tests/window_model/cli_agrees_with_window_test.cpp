@@ -3,6 +3,7 @@
 // tilewright-cli's dry run counts.
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "cli/run_cli.h"
@@ -14,9 +15,19 @@ namespace {
 class CliAgreesWithWindowTest : public ModelTest {
  protected:
   void SetUp() override {
-    // Three maps of 30 x 20 tiles, their header giving that shape.
+    // Three maps of 30 x 20 tiles, their header giving that shape. Landmasses and owners come in
+    // bands, so that a limit of each keeps a share of every map: tile g is of landmass (g / 7) % 5
+    // and owned by civilization g % 3.
     const SaveShape shape{.Version = 49, .Count = 4, .TileCount = 600, .ExtraMaps = 2, .Seed = 33, .MapWidth = 30};
-    original_ = BuildSave(shape).Bytes;
+    const BuiltSave built = BuildSave(shape);
+    original_ = built.Bytes;
+    for (std::int64_t map = 0; map < built.MapCount; ++map) {
+      for (std::int64_t g = 0; g < built.TileCount; ++g) {
+        const auto at = static_cast<std::size_t>(built.TileOffset(map, g));
+        original_[at + 3] = static_cast<std::uint8_t>(g / 7 % 5);
+        original_[at + 5] = static_cast<std::uint8_t>((g % 3) << 4 | (original_[at + 5] & 0x0F));
+      }
+    }
     byWindow_ = Write("by window.sav", original_);
     byCli_ = Write("by cli.sav", original_);
     Browse(byWindow_);
@@ -32,10 +43,23 @@ class CliAgreesWithWindowTest : public ModelTest {
     return out.str();
   }
 
-  // The limits of each map's request, set in its record as the map window's controls set them.
-  void SetLimits(int map, const TileLimits& limits) {
-    const_cast<Settings&>(model_->MapRequests()).Record(map).Where = limits;
+  // The map window, shown at a size that gives its scale, and a tile's centre in its picture.
+  void ShowMap() {
+    model_->OnMenuChosen(MenuCommand::Map);
+    model_->MapWindowEvents().OnResized({244, 80});
   }
+  PixelPoint Centre(int x, int y) const {
+    const int scale = model_->MapWindowEvents().Scale();
+    return {x * scale + scale, y * scale + scale / 2};
+  }
+  // The user drags from tile to tile, or Shift+clicks a tile, in the map window.
+  void Drag(GameCoordinates from, GameCoordinates to) {
+    MapWindow& map = model_->MapWindowEvents();
+    map.OnPressed(Centre(from.X, from.Y), false);
+    map.OnPointerAt(Centre(to.X, to.Y));
+    map.OnReleased(Centre(to.X, to.Y));
+  }
+  void ShiftClick(GameCoordinates at) { model_->MapWindowEvents().OnPressed(Centre(at.X, at.Y), true); }
 
   std::vector<std::uint8_t> original_;
   std::filesystem::path byWindow_;
@@ -83,25 +107,29 @@ std::map<int, int> DryRunCounts(const std::string& out) {
 }
 
 TEST_F(CliAgreesWithWindowTest, WithLimitsThePreviewCountsAndApplyChangesWhatTheCliDoes) {
-  // Road on Grassland, Plains and the tiles holding Pollution, on every map: within a rectangle
-  // across the map's edge (x from 50 over it to 9, y from 3 to 16), on tiles of three
-  // civilizations or no one, of the first 160 landmass numbers, without a river.
-  TileLimits limits;
-  limits.Area = MapArea{{50, 3}, {9, 16}};
-  limits.Owners = {0, 2, 5, kNoOwner};
-  for (int landmass = 0; landmass < 160; ++landmass) limits.Landmasses.push_back(landmass);
-  limits.River = false;
-  std::string landmasses;
-  for (int landmass = 0; landmass < 160; ++landmass) landmasses += (landmass > 0 ? "," : "") + std::to_string(landmass);
-  const std::vector<std::string> request = {"--add",   "road",    "--on",       "grassland,plains,pollution",
-                                            "--area",  "50,3,9,16", "--owner", "0,2,5,none",
-                                            "--landmass", landmasses, "--no-river"};
+  // Road on Grassland, Plains and the tiles holding Pollution, on every map, with every limit
+  // the map window sets: the area dragged from (10,4) to (41,15); civilization 2; the landmasses
+  // of the tiles at (20,6), tile 190 of landmass 2, and at (31,9), tile 285 of landmass 0; and
+  // without a river.
+  ShowMap();
   for (int map = 1; map <= 3; ++map) {
     SelectTab(map);
-    SetLimits(map, limits);
     Select(ListControl::lstApply, {4});
     Select(ListControl::lstImprove, {1, 2, 18});
+    Drag({10, 4}, {41, 15});
+    model_->MapWindowEvents().OnOwnerChosen(3);  // Civilization 2
+    ShiftClick({20, 6});
+    ShiftClick({31, 9});
+    model_->MapWindowEvents().OnRiverChosen(2);  // without a river
+    const TileLimits& where = model_->MapRequests().Record(map).Where;
+    EXPECT_EQ(where.Area, (MapArea{{10, 4}, {41, 15}})) << "map " << map;
+    EXPECT_EQ(where.Owners, std::vector<int>{2}) << "map " << map;
+    EXPECT_EQ(std::set<int>(where.Landmasses.begin(), where.Landmasses.end()), (std::set<int>{0, 2})) << "map " << map;
+    EXPECT_EQ(where.River, false) << "map " << map;
   }
+  const std::vector<std::string> request = {"--add",     "road",     "--on",    "grassland,plains,pollution",
+                                            "--area",    "10,4,41,15", "--owner", "2",
+                                            "--landmass", "2,0",     "--no-river"};
   std::vector<std::string> dryRun = request;
   dryRun.push_back("--dry-run");
   const std::map<int, int> counted = DryRunCounts(Edit(dryRun));
@@ -112,23 +140,23 @@ TEST_F(CliAgreesWithWindowTest, WithLimitsThePreviewCountsAndApplyChangesWhatThe
   Edit(request);
   EXPECT_EQ(ReadBytes(byCli_), ReadBytes(byWindow_));
 
-  // Map 2 alone: Remove Pollution from the tiles holding it along rivers, of no one.
-  TileLimits river;
-  river.Owners = {kNoOwner};
-  river.River = true;
+  // Map 2 alone: Remove Pollution from the tiles holding it along rivers, of civilization 1.
   SelectTab(2);
   Choose(1);
-  SetLimits(2, river);
   Select(ListControl::lstApply, {7});
   Select(ListControl::lstImprove, {18});
-  const std::map<int, int> removed =
-      DryRunCounts(Edit({"--remove", "pollution", "--on", "pollution", "--owner", "none", "--river", "--map", "2",
-                         "--dry-run"}));
+  model_->MapWindowEvents().OnOwnerChosen(2);  // Civilization 1
+  model_->MapWindowEvents().OnRiverChosen(1);  // with a river
+  const std::vector<std::string> removal = {"--remove", "pollution", "--on", "pollution", "--owner", "1", "--river",
+                                            "--map", "2"};
+  dryRun = removal;
+  dryRun.push_back("--dry-run");
+  const std::map<int, int> removed = DryRunCounts(Edit(dryRun));
   ASSERT_EQ(removed.size(), 1u);
   EXPECT_GT(removed.at(2), 0);
   EXPECT_EQ(PreviewCounts(view_.Preview), (std::map<int, int>{{1, 0}, {2, removed.at(2)}, {3, 0}})) << view_.Preview;
   Click(Control::cmdApply);
-  Edit({"--remove", "pollution", "--on", "pollution", "--owner", "none", "--river", "--map", "2"});
+  Edit(removal);
   EXPECT_EQ(ReadBytes(byCli_), ReadBytes(byWindow_));
   EXPECT_TRUE(view_.Messages.empty());
 }
