@@ -1,12 +1,13 @@
 // The yardstick for tilewright.exe's start-up: a bare Win32 window holding the same controls as
 // the main window (labels, a read-only edit, push buttons, a tab control, a group box, a drop-down
 // list and two extended-selection list boxes) at the design's pixels, in the message font, with
-// the same manifest, and nothing else: no window model, no measuring of the design's scale, no
-// colours, no tooltip. Esc ends it.
+// the same manifest and the same menu bar and shortcuts, and nothing else: no window model, no
+// measuring of the design's scale, no colours, no tooltip, no settings read. Esc ends it.
 #include <windows.h>
 // After windows.h, which it builds on.
 #include <commctrl.h>
 
+#include <array>
 #include <initializer_list>
 
 namespace {
@@ -42,6 +43,48 @@ void AddControls(HWND window, HFONT font) {
   Add(window, WC_BUTTONW, L"Edit tile improvements", BS_GROUPBOX, 8, 80, 313, 233, font);
 }
 
+// File, Edit, View and Help, with the items and shortcuts tilewright.exe has on Windows.
+HMENU MenuBar() {
+  struct Item {
+    const wchar_t* Text;  // none for a separator
+    bool Submenu;
+  };
+  struct Popup {
+    const wchar_t* Title;
+    std::array<Item, 4> Items;
+    std::size_t Count;
+  };
+  static constexpr std::array<Popup, 4> kMenus = {{
+      {L"&File", {{{L"&Open...\tCtrl+O", false}, {L"Open &Recent", true}, {nullptr, false}, {L"E&xit", false}}}, 4},
+      {L"&Edit", {{{L"&Undo Apply\tCtrl+Z", false}, {L"&Redo Apply\tCtrl+Y", false}}}, 2},
+      {L"&View", {{{L"&Map\tCtrl+M", false}}}, 1},
+      {L"&Help", {{{L"&Help\tF1", false}, {L"&About Tilewright", false}}}, 2},
+  }};
+  const HMENU bar = ::CreateMenu();
+  UINT id = 1000;
+  for (const Popup& menu : kMenus) {
+    const HMENU popup = ::CreatePopupMenu();
+    for (std::size_t i = 0; i < menu.Count; ++i) {
+      const Item& item = menu.Items[i];
+      if (item.Text == nullptr) {
+        ::AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+      } else if (item.Submenu) {
+        ::AppendMenuW(popup, MF_POPUP | MF_GRAYED, reinterpret_cast<UINT_PTR>(::CreatePopupMenu()), item.Text);
+      } else {
+        ::AppendMenuW(popup, MF_STRING, id++, item.Text);
+      }
+    }
+    ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), menu.Title);
+  }
+  return bar;
+}
+
+HACCEL Shortcuts() {
+  ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', 1000}, {FVIRTKEY | FCONTROL, 'Z', 1002}, {FVIRTKEY | FCONTROL, 'Y', 1003},
+                  {FVIRTKEY | FCONTROL, 'M', 1004}, {FVIRTKEY, VK_F1, 1005}};
+  return ::CreateAcceleratorTableW(keys, 5);
+}
+
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) ::DestroyWindow(window);
   if (message == WM_DESTROY) ::PostQuitMessage(0);
@@ -63,10 +106,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
   ::RegisterClassExW(&windowClass);
   constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   RECT outer{0, 0, 329, 361};
-  ::AdjustWindowRectEx(&outer, style, FALSE, 0);
+  ::AdjustWindowRectEx(&outer, style, TRUE, 0);
   const HWND window = ::CreateWindowExW(0, L"BareWindow", L"Bare window", style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                        outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
+                                        outer.right - outer.left, outer.bottom - outer.top, nullptr, MenuBar(), instance,
                                         nullptr);
+  const HACCEL shortcuts = Shortcuts();
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof(metrics);
   ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
@@ -76,10 +120,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
   ::UpdateWindow(window);
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (::TranslateAcceleratorW(window, shortcuts, &message)) continue;
     if (::IsDialogMessageW(window, &message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }
   ::DeleteObject(font);
+  ::DestroyAcceleratorTable(shortcuts);
   return static_cast<int>(message.wParam);
 }

@@ -46,6 +46,7 @@ BenchFile Build(std::size_t size, bool realLooking) {
   file.MapLength = built.MapLength;
   file.WrittenLength = 13 * built.TileCount;
   file.MapCount = built.MapCount;
+  file.FileLength = static_cast<std::int64_t>(built.Bytes.size());
   testing::WriteBytes(file.Path, built.Bytes);
   return file;
 }

@@ -17,6 +17,7 @@ struct BenchFile {
   std::int64_t MapLength = 0;      // trailer included
   std::int64_t WrittenLength = 0;  // the opaque block and the tile records of one map
   std::int64_t MapCount = 0;
+  std::int64_t FileLength = 0;  // with the bytes after the last map
   std::int64_t MapsEnd() const { return FirstMapOffset + MapCount * MapLength; }
 };
 

@@ -28,7 +28,7 @@ void FlushAndClose(int fd) {
 IoFloor::IoFloor(const BenchFile& file)
     : file_(file),
       maps_(static_cast<std::size_t>(file.MapsEnd() - file.FirstMapOffset)),
-      checked_(static_cast<std::size_t>(file.MapsEnd())) {}
+      checked_(static_cast<std::size_t>(file.FileLength)) {}
 
 IoFloor::~IoFloor() {
   if (written_ >= 0) ::close(written_);

@@ -9,8 +9,7 @@ namespace tilewright::bench {
 
 // The yardsticks for the whole edit: plain POSIX calls on the same file, knowing where its maps
 // lie without parsing anything, into buffers allocated once. A load must read the map data, the
-// check before a write-back must read every byte it compares (the file from its start to the end
-// of the last map), and the write-back must write each map's opaque block and tiles and flush
+// check before a write-back must read every byte it compares (the whole file), and the write-back must write each map's opaque block and tiles and flush
 // them to the disk (fdatasync, as the edit's write-back does); no edit can cost less than those
 // together.
 class IoFloor {

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Measures tilewright.exe's start-up under wine against a bare Win32 window with the same
-# controls and manifest (bench/bare_window_win32.cpp): builds both for Windows in release mode,
-# and the start-up driver of the Linux build, then under Xvfb starts each in turn, RUNS times
-# (default 21), waits for its window to be shown, sends it Esc and waits for it to end. Both go
-# through the same wine and the same running wine server, whose own start is in neither. Prints
-# the medians and the ratio with its target. Usage: scripts/bench-startup-windows.sh [RUNS]
+# controls, manifest and menu bar (bench/bare_window_win32.cpp): builds both for Windows in
+# release mode, and the start-up driver of the Linux build, then under Xvfb starts each in turn,
+# RUNS times (default 21), waits for its window to be shown, sends it Esc and waits for it to
+# end. Both go through the same wine, the same running wine server and the same desktop, whose
+# own starts are in neither: an empty window stays open through the runs, as Windows' desktop
+# always is, or wine would start its desktop program anew for one start in a few, for a tenth
+# of a second, and the medians would show that more than the programs. Prints the medians and
+# the ratios: the one to the shown window, what a user waits for, with its target.
+# Usage: scripts/bench-startup-windows.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
@@ -25,9 +29,12 @@ if setarch x86_64 -R true 2>/dev/null; then wine=("$(command -v setarch)" x86_64
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   runs=$1 results=$2 windows=$3
   shift 3
+  mkdir -p "$WINEPREFIX"
   wineserver -p
   trap "wineserver -k" EXIT
   bash scripts/wine-prefix.sh "$WINEPREFIX"
+  "$@" "$windows/bench/bare_window_win32.exe" --empty >/dev/null 2>&1 &
+  timeout 60 xdotool search --sync --onlyvisible --name "^Bare window$" >/dev/null
   driver=(build/benchmark/bench/startup_driver --unmanaged "$@")
   # One start of each first, which loads wine'"'"'s own files into the page cache.
   "${driver[@]}" "$windows/src/app_win32/tilewright.exe" >/dev/null
@@ -43,10 +50,12 @@ median() { cut -d" " -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END { print (NR
 
 echo
 echo "Start-up under wine to a shown window, then Esc to the end; medians of $runs runs each, taken in turn:"
-printf "  %-40s shown after %6.1f ms, ended after %6.1f ms\n" "tilewright.exe, no file loaded" \
+printf "  %-44s shown after %6.1f ms, ended after %6.1f ms\n" "tilewright.exe, no file loaded" \
   "$(median "$results/program" 1)" "$(median "$results/program" 2)"
-printf "  %-40s shown after %6.1f ms, ended after %6.1f ms\n" "bare Win32 window, same controls" \
+printf "  %-44s shown after %6.1f ms, ended after %6.1f ms\n" "bare Win32 window, same controls, menu bar" \
   "$(median "$results/bare" 1)" "$(median "$results/bare" 2)"
-awk -v p="$(median "$results/program" 2)" -v b="$(median "$results/bare" 2)" 'BEGIN {
-  printf "Start-up under wine, tilewright.exe / bare Win32 window with the same controls: %.2f (target: 1.15 or less)\n", p / b
+awk -v p="$(median "$results/program" 1)" -v b="$(median "$results/bare" 1)" \
+  -v pe="$(median "$results/program" 2)" -v be="$(median "$results/bare" 2)" 'BEGIN {
+  printf "Start-up under wine to the shown window, tilewright.exe / bare Win32 window with the same controls and menu bar: %.2f (target: 1.15 or less)\n", p / b
+  printf "  The same to the end after Esc: %.2f\n", pe / be
 }'

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of both windows, each with a two-map savegame loaded, the second
-# map's tab selected and a request picked (Irrigation and Pollution on Ocean), and of the Linux
+# map's tab selected and a request picked (Irrigation and Pollution on Ocean), and of each
 # window's map window and menus:
 #   docs/window-windows.png  tilewright.exe under wine on Xvfb, taken by the real-input test's
-#                            own run (tests/app_win32/real_input_test.sh), with the mouse;
+#                            own run (tests/app_win32/real_input_test.sh), with the mouse; the
+#                            same run takes docs/menus-windows.png (the Edit menu after an Apply)
+#                            and docs/map-windows.png (the map window);
 #   docs/window-linux.png    the Qt window on Xvfb, the same request picked with the keyboard;
 #   docs/map-window-linux.png, docs/menus-linux.png
 #                            the map window with a request marked and the Edit menu after an
@@ -36,9 +38,9 @@ if [ "$which" != linux ]; then
     trap "wineserver -k" EXIT
     bash scripts/wine-prefix.sh "$WINEPREFIX"
     bash tests/app_win32/real_input_test.sh "$windows/src/app_win32/tilewright.exe" \
-      "$windows/tests/app_win32/input_test_save.exe" docs/window-windows.png
+      "$windows/tests/app_win32/input_test_save.exe" docs
   ' screenshots "$windows"
-  pictures+=(docs/window-windows.png)
+  pictures+=(docs/window-windows.png docs/menus-windows.png docs/map-windows.png)
 fi
 
 if [ "$which" != windows ]; then

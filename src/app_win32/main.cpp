@@ -10,6 +10,7 @@
 #include "window_model/command_line.h"
 #include "window_win32/frm_main.h"
 #include "window_win32/message_loop.h"
+#include "window_win32/registry_recent_files.h"
 #include "window_win32/wide_text.h"
 #include "window_win32/win32_handles.h"
 
@@ -45,7 +46,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     tilewright::win32::ShowCommandLineAnswer(command.Answer, *command.ExitCode != 0);
     return *command.ExitCode;
   }
-  tilewright::win32::FrmMain window;
+  tilewright::win32::FrmMain window({tilewright::DiskFileOpener(),
+                                     tilewright::win32::RegistryRecentFiles(HKEY_CURRENT_USER, tilewright::win32::kSettingsKey),
+                                     TILEWRIGHT_VERSION});
   SetIcons(window.Handle());
   if (!command.File.empty()) window.LoadWhenShown(command.File);
   window.Show(showCommand);

@@ -1,22 +1,11 @@
 #include "messages/outcome_messages.h"
 
 #include "editing/request.h"
-#include "messages/failure_descriptions.h"
+#include "messages/failure_table.h"
+#include "messages/system_error_words.h"
 
 namespace tilewright {
 namespace {
-
-std::string UnexpectedError(const Failure& failure, std::string_view whileDoing, std::string_view name) {
-  std::string text = "An unexpected error (#";
-  text += std::to_string(failure.Number());
-  text += ") occurred while ";
-  text += whileDoing;
-  text += ' ';
-  text += name;
-  text += ".\n\n";
-  text += FailureDescription(failure);
-  return text;
-}
 
 std::string Sentence(std::string_view name, std::string_view rest) {
   std::string text(name);
@@ -24,20 +13,31 @@ std::string Sentence(std::string_view name, std::string_view rest) {
   return text;
 }
 
+// A failure told as what happened, or as an unexpected error with its number, its words and what
+// the system said.
+std::string FailureMessage(const Failure& failure, std::string_view whileDoing, std::string_view name) {
+  const FailureWording wording = WordingOf(failure);
+  if (!wording.Sentence.empty()) return Sentence(name, wording.Sentence);
+  std::string text = "An unexpected error (#";
+  text += std::to_string(wording.Number);
+  text += ") occurred while ";
+  text += whileDoing;
+  text += ' ';
+  text += name;
+  text += ".\n\n";
+  text += wording.Words;
+  if (failure.Cause) {
+    text += ": ";
+    text += SystemErrorWords(*failure.Cause);
+  }
+  text += '.';
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::string> LoadMessage(std::string_view name, const LoadOutcome& outcome) {
-  switch (outcome.Result()) {
-    case LoadOutcome::Kind::Loaded:
-      return std::nullopt;
-    case LoadOutcome::Kind::NotValid:
-      return Sentence(name, " is not a valid Civilization II savegame or scenario.");
-    case LoadOutcome::Kind::UnknownVersion:
-      return Sentence(name, " has an unknown Civilization II version number.");
-    case LoadOutcome::Kind::LoadFailed:
-      if (outcome.Problem()->Kind == FailureKind::NotFound) return Sentence(name, " was not found.");
-      return UnexpectedError(*outcome.Problem(), "loading", name);
-  }
+  if (const Failure* problem = outcome.Problem()) return FailureMessage(*problem, "loading", name);
   return std::nullopt;
 }
 
@@ -47,7 +47,7 @@ std::string TooManyMapsMessage(std::string_view name, int maps) {
 }
 
 std::string SaveFailureMessage(std::string_view name, const Failure& failure) {
-  return UnexpectedError(failure, "saving", name);
+  return FailureMessage(failure, "saving", name);
 }
 
 }  // namespace tilewright

@@ -13,6 +13,9 @@ namespace tilewright {
 // end. `name` is the file as the front end names it. The texts are built by joining the parts,
 // so nothing in a file name is ever read as a placeholder.
 
+// Each failure reads as its row of the table of failures says (failure_table.cpp): as what
+// happened, or as an unexpected error with its number and what the system said.
+
 // The message for a load that did not succeed; nothing for a Loaded outcome.
 std::optional<std::string> LoadMessage(std::string_view name, const LoadOutcome& outcome);
 

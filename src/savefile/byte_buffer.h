@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,16 @@ class ByteBuffer {
     if (size > capacity_) {
       bytes_.reset();
       bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+      capacity_ = size;
+    }
+    size_ = size;
+  }
+  // Makes the buffer `size` bytes long, keeping the bytes it holds.
+  void Extend(std::size_t size) {
+    if (size > capacity_) {
+      auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+      std::copy_n(bytes_.get(), size_, larger.get());
+      bytes_ = std::move(larger);
       capacity_ = size;
     }
     size_ = size;

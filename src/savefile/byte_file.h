@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <span>
-#include <string>
 
-#include "savefile/failure.h"
+#include "savefile/file_access.h"
+#include "savefile/or_failure.h"
 #include "savefile/system_error.h"
 
 namespace tilewright {
@@ -60,14 +59,8 @@ class ByteFile {
   virtual NameCheck CheckStillNamed() = 0;
 };
 
-struct OpenResult {
-  std::unique_ptr<ByteFile> File;  // set on success
-  std::optional<Failure> Problem;  // set on failure
-};
-
-// What a file is opened for. Files are edited in place, so they are opened for both; a file
-// that is only looked at is opened for reading, so that one the user may not write can be read.
-enum class FileAccess { ReadWrite, ReadOnly };
+// The open file, or why it could not be opened.
+using OpenResult = OrFailure<std::unique_ptr<ByteFile>>;
 
 // Opens an existing file; never creates one.
 class FileOpener {

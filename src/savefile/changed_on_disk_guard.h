@@ -14,10 +14,10 @@
 namespace tilewright {
 
 // Refuses to write maps over a file that another program has saved since this program last read
-// or wrote it: that would corrupt the newer save. It compares every byte from the start of the
-// file to the end of the last map with the bytes of the LoadedMaps, and keeps the Improvements
-// that each failed write meant to write, since such a write may have reached the disk in part.
-// It only compares: it changes nothing in the maps.
+// or wrote it: that would corrupt the newer save. It compares every byte of the file, those after
+// the last map too, with the bytes of the LoadedMaps, and keeps the Improvements that each failed
+// write meant to write, since such a write may have reached the disk in part. It only compares:
+// it changes nothing in the maps.
 class ChangedOnDiskGuard {
  public:
   // A load read the maps from a file `fileLength` bytes long.
@@ -29,7 +29,7 @@ class ChangedOnDiskGuard {
   // are still in the processor's cache.
   using PieceFound = std::function<void(std::int64_t from, std::int64_t to)>;
 
-  // Reads the file back, from its start to the end of the last map, and compares it with what
+  // Reads the whole file back and compares it with what
   // `maps` says is on disk. Nothing when the file holds that; otherwise why not: another
   // program changed it, or it could not be read.
   std::optional<Failure> Check(ByteFile& file, const LoadedMaps& maps, const PieceFound& found);

@@ -1,5 +1,6 @@
 #include "savefile/disk_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -7,10 +8,6 @@
 
 namespace tilewright {
 namespace {
-
-OpenResult Refused(FailureKind kind, std::optional<SystemError> cause = std::nullopt) {
-  return OpenResult{nullptr, MakeFailure(kind, std::move(cause))};
-}
 
 // What the library's filesystem calls said, as the system's error.
 SystemError ErrorOf(const std::error_code& error) {
@@ -25,31 +22,16 @@ class DiskOpener final : public FileOpener {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) {
-      if (platform::StatusSeesDevices()) return Refused(FailureKind::NotFound);
+      if (platform::StatusSeesDevices()) return OpenFailure(error ? ErrorOf(error) : SystemErrorFromErrno(ENOENT), access);
     } else {
-      if (error) return Refused(FailureKind::OpenFailed, ErrorOf(error));
-      if (status.type() != std::filesystem::file_type::regular) return Refused(FailureKind::NotRegularFile);
+      if (error) return OpenFailure(ErrorOf(error), access);
+      if (status.type() != std::filesystem::file_type::regular) return MakeFailure(FailureKind::NotRegularFile);
     }
     // Refusing a read-only file here means a later write-back cannot fail for that reason.
     if (access == FileAccess::ReadWrite && platform::IsMarkedReadOnly(path)) {
-      return Refused(FailureKind::AccessDenied, SystemError{SystemErrorKind::MarkedReadOnly, 0, {}});
+      return OpenFailure(SystemError{SystemErrorKind::MarkedReadOnly, 0, {}}, access);
     }
-
-    platform::OpenedFile opened = platform::OpenExisting(path, access);
-    if (opened.Device) return Refused(FailureKind::NotRegularFile);
-    if (opened.File) return OpenResult{std::move(opened.File), std::nullopt};
-    const SystemError cause = opened.Error.value_or(SystemError{});
-    switch (cause.Kind) {
-      case SystemErrorKind::NotFound:
-        return Refused(FailureKind::NotFound);
-      case SystemErrorKind::AccessDenied:
-      case SystemErrorKind::MarkedReadOnly:
-      case SystemErrorKind::InUse:
-      case SystemErrorKind::ReadOnlyDisk:
-        return Refused(FailureKind::AccessDenied, cause);
-      default:
-        return Refused(FailureKind::OpenFailed, cause);
-    }
+    return platform::OpenExisting(path, access);
   }
 };
 

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
-#include <string>
 #include <system_error>
 
 #include "savefile/byte_file.h"
@@ -19,12 +17,6 @@ bool StatusSeesDevices();
 // Whether the file carries a read-only mark that refuses every writer.
 bool IsMarkedReadOnly(const std::filesystem::path& path);
 
-struct OpenedFile {
-  std::unique_ptr<ByteFile> File;    // null when the open failed
-  std::optional<SystemError> Error;  // why, when the system said
-  bool Device = false;               // opened, but it is no ordinary file: it has been closed again
-};
-
 // The path a file was opened by, made absolute, so that it names the same file whatever the
 // working folder is later.
 inline std::filesystem::path AsOpened(const std::filesystem::path& path) {
@@ -38,7 +30,8 @@ inline std::filesystem::path AsOpened(const std::filesystem::path& path) {
   return error ? path : absolute;
 }
 
-// Opens an existing file, never creating one.
-OpenedFile OpenExisting(const std::filesystem::path& path, FileAccess access);
+// Opens an existing file, never creating one. A device that opens like a file is closed again
+// and refused as no ordinary file.
+OpenResult OpenExisting(const std::filesystem::path& path, FileAccess access);
 
 }  // namespace tilewright::platform

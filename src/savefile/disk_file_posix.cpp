@@ -103,12 +103,10 @@ bool StatusSeesDevices() { return true; }
 // Permission bits are for the open to judge: they do not stop every user.
 bool IsMarkedReadOnly(const std::filesystem::path&) { return false; }
 
-OpenedFile OpenExisting(const std::filesystem::path& path, FileAccess access) {
+OpenResult OpenExisting(const std::filesystem::path& path, FileAccess access) {
   const int fd = ::open(path.c_str(), (access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-  if (fd < 0) {
-    return OpenedFile{nullptr, SystemErrorFromErrno(errno), false};
-  }
-  return OpenedFile{std::make_unique<DiskFile>(fd, AsOpened(path)), std::nullopt, false};
+  if (fd < 0) return OpenFailure(SystemErrorFromErrno(errno), access);
+  return std::unique_ptr<ByteFile>(std::make_unique<DiskFile>(fd, AsOpened(path)));
 }
 
 }  // namespace tilewright::platform

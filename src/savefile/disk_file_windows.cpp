@@ -156,7 +156,7 @@ bool IsOrdinaryFile(std::FILE* file) { return ::GetFileType(HandleOf(file)) == F
 
 // Why the last open failed, from Windows' own code where the C library kept it: its errno for a
 // file in use by another program would only say "Permission denied".
-SystemError OpenFailure(int error) {
+SystemError WhyTheOpenFailed(int error) {
   const DWORD code = _doserrno;
   return code != 0 ? WindowsError(code) : SystemErrorFromErrno(error);
 }
@@ -172,20 +172,18 @@ bool IsMarkedReadOnly(const std::filesystem::path& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-OpenedFile OpenExisting(const std::filesystem::path& path, FileAccess access) {
+OpenResult OpenExisting(const std::filesystem::path& path, FileAccess access) {
   errno = 0;
   _doserrno = 0;
   std::FILE* file = ::_wfopen(path.c_str(), access == FileAccess::ReadWrite ? L"r+b" : L"rb");
-  if (file == nullptr) {
-    return OpenedFile{nullptr, OpenFailure(errno), false};
-  }
+  if (file == nullptr) return OpenFailure(WhyTheOpenFailed(errno), access);
   // The reserved device names open like files: the handle tells what they are.
   if (!IsOrdinaryFile(file)) {
     std::fclose(file);
-    return OpenedFile{nullptr, std::nullopt, true};
+    return MakeFailure(FailureKind::NotRegularFile);
   }
   std::setvbuf(file, nullptr, _IONBF, 0);
-  return OpenedFile{std::make_unique<DiskFile>(file, AsOpened(path)), std::nullopt, false};
+  return std::unique_ptr<ByteFile>(std::make_unique<DiskFile>(file, AsOpened(path)));
 }
 
 }  // namespace tilewright::platform

@@ -11,8 +11,7 @@
 
 namespace tilewright {
 
-// The bytes of a loaded file from its start to the end of the last map, as this program last read
-// or wrote them, and each map's Improvements beside them. The maps live in memory once: a
+// Every byte of a loaded file, as this program last read or wrote them, and each map's Improvements beside them. The maps live in memory once: a
 // write-back puts the present Improvements into these bytes and writes from them. The memory is
 // kept from one load to the next, so that a new load reuses pages the system has already handed
 // out.

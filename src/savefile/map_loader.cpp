@@ -9,14 +9,13 @@
 namespace tilewright {
 namespace {
 
-// Ends a load early with the given outcome; caught at the top of LoadMaps.
+// Ends a load early with the failure; caught at the top of LoadMaps.
 struct LoadStopped {
-  LoadOutcome Outcome;
+  Failure Problem;
 };
 
-[[noreturn]] void Stop(LoadOutcome outcome) { throw LoadStopped{std::move(outcome)}; }
 [[noreturn]] void Fail(FailureKind kind, std::optional<SystemError> cause = std::nullopt) {
-  Stop(LoadOutcome::Failed(MakeFailure(kind, std::move(cause))));
+  throw LoadStopped{MakeFailure(kind, std::move(cause))};
 }
 
 std::int16_t Int16At(const std::uint8_t* bytes) {
@@ -29,32 +28,55 @@ std::int32_t Int32At(const std::uint8_t* bytes) {
   return static_cast<std::int32_t>(value);
 }
 
-// Reads from the file, refusing any read that would pass its end.
+// Every field the load interprets lies before the first map's data, which starts within this
+// many bytes of any file the load takes: they come in one read, not one read a field.
+constexpr std::int64_t kFieldsRead = kMaxMapDataPos;
+
+// Reads the file into `image`, refusing any read that would pass its end. A file that ends before
+// its own layout says is no save file, whether it ends inside the prefix or inside the last map.
 class CheckedReader {
  public:
-  CheckedReader(ByteFile& file, std::int64_t length) : file_(file), length_(length) {}
-
-  void Require(std::int64_t offset, std::int64_t size) const {
-    if (offset < 0 || size < 0 || offset > length_ || size > length_ - offset) Fail(FailureKind::EndsTooEarly);
+  // Reads the start of the file, where the fields are.
+  CheckedReader(ByteFile& file, std::int64_t length, ByteBuffer& image) : file_(file), length_(length), image_(image) {
+    image_.Resize(static_cast<std::size_t>(std::min(length, kFieldsRead)));
+    ReadFromFile(0, image_.Span());
   }
 
-  void Read(std::int64_t offset, std::span<std::uint8_t> into) {
-    Require(offset, static_cast<std::int64_t>(into.size()));
-    const IoStatus status = file_.ReadAt(offset, into);
-    if (status.IsEndOfFile()) Fail(FailureKind::EndsTooEarly);  // the file shrank meanwhile
-    if (!status.IsOk()) Fail(FailureKind::ReadError, status.Cause());
+  void Require(std::int64_t offset, std::int64_t size) const {
+    if (offset < 0 || size < 0 || offset > length_ || size > length_ - offset) Fail(FailureKind::NotValid);
   }
 
   template <std::size_t N>
   std::array<std::uint8_t, N> ReadArray(std::int64_t offset) {
+    Require(offset, N);
     std::array<std::uint8_t, N> bytes{};
-    Read(offset, bytes);
+    const auto read = static_cast<std::int64_t>(image_.size());
+    if (offset + static_cast<std::int64_t>(N) <= read) {
+      std::copy_n(image_.data() + offset, N, bytes.begin());
+    } else {
+      ReadFromFile(offset, bytes);
+    }
     return bytes;
   }
 
+  // Reads the rest of the file, after what was read already.
+  void ReadAll() {
+    const std::size_t read = image_.size();
+    image_.Extend(static_cast<std::size_t>(length_));
+    ReadFromFile(static_cast<std::int64_t>(read), image_.Span().subspan(read));
+  }
+
  private:
+  void ReadFromFile(std::int64_t offset, std::span<std::uint8_t> into) {
+    if (into.empty()) return;
+    const IoStatus status = file_.ReadAt(offset, into);
+    if (status.IsEndOfFile()) Fail(FailureKind::NotValid);  // the file shrank meanwhile
+    if (!status.IsOk()) Fail(FailureKind::ReadError, status.Cause());
+  }
+
   ByteFile& file_;
   std::int64_t length_;
+  ByteBuffer& image_;
 };
 
 std::int64_t LengthOf(ByteFile& file) {
@@ -81,19 +103,17 @@ std::int64_t MapHeaderOffset(const VersionLayout& layout, CheckedReader& reader)
 
 LoadedSave Load(ByteFile& file, ByteBuffer& image) {
   const std::int64_t length = LengthOf(file);
-  CheckedReader reader(file, length);
+  CheckedReader reader(file, length, image);
 
-  // Too short to hold magic and signature is simply not a save file.
-  if (length < kSignatureEnd) Stop(LoadOutcome::NotValid());
   const auto signature = reader.ReadArray<kSignatureEnd>(0);
   if (!std::equal(kMagic.begin(), kMagic.end(), signature.begin()) || Int16At(&signature[8]) != kSignatureWord) {
-    Stop(LoadOutcome::NotValid());
+    Fail(FailureKind::NotValid);
   }
 
   LoadedSave save;
   save.FileVersion = Int16At(reader.ReadArray<2>(kSignatureEnd).data());
   const std::optional<VersionLayout> layout = LayoutForVersion(save.FileVersion);
-  if (!layout) Stop(LoadOutcome::UnknownVersion());
+  if (!layout) Fail(FailureKind::UnknownVersion);
 
   const std::int64_t headerOffset = MapHeaderOffset(*layout, reader);
   const auto header = reader.ReadArray<kMapHeaderSize>(headerOffset);
@@ -119,25 +139,23 @@ LoadedSave Load(ByteFile& file, ByteBuffer& image) {
   // The number of maps itself must fit in 16 bits.
   if (mapCount > std::numeric_limits<std::int16_t>::max()) Fail(FailureKind::Overflow);
 
-  // The prefix and every map in one read: the maps lie side by side, and one large read costs
-  // far less than one per block.
+  // The rest of the file in one read: the maps lie side by side, and one large read costs far
+  // less than one per block. The bytes after the last map come too, few as they are, so that the
+  // check before a write-back can compare every byte of the file.
   save.FileLength = length;
-  image.Resize(static_cast<std::size_t>(save.Placement.MapsEnd()));
-  reader.Read(0, image.Span());
+  reader.ReadAll();
   return save;
 }
 
 }  // namespace
 
-LoadResult LoadMaps(ByteFile& file, ByteBuffer& image) {
+OrFailure<LoadedSave> LoadMaps(ByteFile& file, ByteBuffer& image) {
   try {
-    LoadedSave save = Load(file, image);
-    const auto mapCount = static_cast<std::int16_t>(save.Placement.MapCount);
-    return LoadResult{LoadOutcome::Loaded(mapCount), std::move(save)};
+    return Load(file, image);
   } catch (LoadStopped& stopped) {
-    return LoadResult{std::move(stopped.Outcome), {}};
+    return std::move(stopped.Problem);
   } catch (const std::bad_alloc&) {
-    return LoadResult{LoadOutcome::Failed(MakeFailure(FailureKind::OutOfMemory)), {}};
+    return MakeFailure(FailureKind::OutOfMemory);
   }
 }
 

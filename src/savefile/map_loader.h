@@ -4,7 +4,7 @@
 
 #include "savefile/byte_buffer.h"
 #include "savefile/byte_file.h"
-#include "savefile/load_outcome.h"
+#include "savefile/or_failure.h"
 #include "savefile/save_layout.h"
 
 namespace tilewright {
@@ -17,15 +17,10 @@ struct LoadedSave {
   std::int64_t FileLength = 0;
 };
 
-struct LoadResult {
-  LoadOutcome Outcome;
-  LoadedSave Save;  // filled only when Outcome is Loaded
-};
-
 // Recognises a save file and reads every map. Never writes. Every size read from the file is
-// checked against the file's length before anything is allocated for it. On Loaded, `image`
-// holds every byte from the start of the file to the end of the last map, read in one read; it
-// reuses the memory `image` already holds when that is large enough.
-LoadResult LoadMaps(ByteFile& file, ByteBuffer& image);
+// checked against the file's length before anything is allocated for it. On success, `image`
+// holds every byte of the file, read in two reads (the start, where the fields are, then the
+// rest); it reuses the memory `image` already holds when that is large enough.
+OrFailure<LoadedSave> LoadMaps(ByteFile& file, ByteBuffer& image);
 
 }  // namespace tilewright

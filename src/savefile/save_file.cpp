@@ -9,15 +9,15 @@ SaveFile::SaveFile(std::shared_ptr<FileOpener> opener) : opener_(std::move(opene
 LoadOutcome SaveFile::OpenSave(const std::filesystem::path& file, FileAccess access) {
   Release(true);
   OpenResult opened = opener_->Open(file, access);
-  if (opened.Problem) return LoadOutcome::Failed(std::move(*opened.Problem));
+  if (const Failure* problem = opened.Problem()) return LoadOutcome::Failed(*problem);
 
-  LoadResult loaded = LoadMaps(*opened.File, maps_.Image());
-  if (!loaded.Outcome.IsLoaded()) {
+  const OrFailure<LoadedSave> loaded = LoadMaps(*opened.Value(), maps_.Image());
+  if (const Failure* problem = loaded.Problem()) {
     maps_.Clear(true);
-    return loaded.Outcome;
+    return LoadOutcome::Failed(*problem);
   }
   try {
-    const LoadedSave& save = loaded.Save;
+    const LoadedSave& save = loaded.Value();
     maps_.Loaded(save.Placement);
     guard_.Watch(save.FileLength);
     fileVersion_ = save.FileVersion;
@@ -26,9 +26,9 @@ LoadOutcome SaveFile::OpenSave(const std::filesystem::path& file, FileAccess acc
     CloseSave();
     return LoadOutcome::Failed(MakeFailure(FailureKind::OutOfMemory));
   }
-  file_ = std::move(opened.File);
+  file_ = std::move(opened.Value());
   access_ = access;
-  return loaded.Outcome;
+  return LoadOutcome::Loaded(static_cast<std::int16_t>(maps_.Placement().MapCount));
 }
 
 WriteOutcome SaveFile::WriteMaps() {
@@ -36,8 +36,8 @@ WriteOutcome SaveFile::WriteMaps() {
   if (access_ == FileAccess::ReadOnly) return WriteOutcome::Failed(MakeFailure(FailureKind::OpenedForReading));
   const MapPlacement& placement = maps_.Placement();
   // The maps cannot change shape through this class; should that ever break, writing them
-  // would spill over the next map or the bytes after the last one.
-  if (maps_.OnDisk().size() != static_cast<std::size_t>(placement.MapsEnd())) {
+  // would spill over the next map or past the bytes read.
+  if (maps_.OnDisk().size() < static_cast<std::size_t>(placement.MapsEnd())) {
     return WriteOutcome::Failed(MakeFailure(FailureKind::MapsOutOfShape));
   }
 
@@ -102,8 +102,8 @@ std::span<const std::uint8_t> SaveFile::OpaqueBlock(std::size_t map) const { ret
 
 std::span<const std::uint8_t> SaveFile::MapHeader() const {
   if (!file_) return {};
-  // The load read every byte up to the last map, the header included: it lies right before the
-  // first map, or before ExtraMaps where the version has that word.
+  // The load read every byte, the header included: it lies right before the first map, or before
+  // ExtraMaps where the version has that word.
   const std::optional<VersionLayout> layout = LayoutForVersion(fileVersion_);
   const std::int64_t extraMaps = layout && layout->HasExtraMaps ? kExtraMapsSize : 0;
   const std::int64_t offset = maps_.Placement().FirstMapOffset - extraMaps - kMapHeaderSize;

@@ -97,7 +97,7 @@ void WindowModel::LoadCommand(const std::filesystem::path& file) {
   save_.CloseSave();
   history_.Start(save_);
   // A file that is gone leaves the files loaded last.
-  if (const Failure* problem = outcome.Problem(); problem != nullptr && problem->Kind == FailureKind::NotFound) {
+  if (const Failure* problem = outcome.Problem(); problem != nullptr && IsMissingFile(*problem)) {
     recent_.Gone(file);
   }
   UpdateSettings(std::string(), 0);

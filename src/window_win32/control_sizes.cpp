@@ -7,34 +7,9 @@
 #include <algorithm>
 
 #include "window_win32/message_font.h"
-#include "window_win32/win32_handles.h"
 
 namespace tilewright::win32 {
 namespace {
-
-// The font the control draws with.
-HFONT FontOf(HWND control) { return reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)); }
-
-SIZE TextSize(HWND control, const std::wstring& text) {
-  const WindowDc dc(control);
-  const SelectedObject font(dc.Get(), FontOf(control));
-  SIZE size{};
-  ::GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &size);
-  return size;
-}
-
-int Widest(HWND control, const std::vector<std::wstring>& texts) {
-  int widest = 0;
-  for (const std::wstring& text : texts) widest = std::max(widest, static_cast<int>(TextSize(control, text).cx));
-  return widest;
-}
-
-int LineHeight(HWND control) {
-  const WindowDc dc(control);
-  return TextHeight(dc.Get(), FontOf(control));
-}
-
-int Metric(int index, UINT dpi) { return ::GetSystemMetricsForDpi(index, dpi); }
 
 std::wstring TextOf(HWND control) {
   std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
@@ -47,26 +22,45 @@ constexpr int kTextMargin = 2;
 
 }  // namespace
 
-PixelSize NeededButtonSize(HWND button, UINT dpi) {
+TextMeasure::TextMeasure(HFONT font, UINT dpi) : dc_(::CreateCompatibleDC(nullptr)), dpi_(dpi) {
+  lineHeight_ = TextHeight(dc_.Get(), font);
+  original_ = ::SelectObject(dc_.Get(), font);
+}
+
+TextMeasure::~TextMeasure() { ::SelectObject(dc_.Get(), original_); }
+
+SIZE TextMeasure::Size(const std::wstring& text) const {
+  SIZE size{};
+  ::GetTextExtentPoint32W(dc_.Get(), text.c_str(), static_cast<int>(text.size()), &size);
+  return size;
+}
+
+int TextMeasure::Widest(const std::vector<std::wstring>& texts) const {
+  int widest = 0;
+  for (const std::wstring& text : texts) widest = std::max(widest, static_cast<int>(Size(text).cx));
+  return widest;
+}
+
+PixelSize NeededButtonSize(HWND button, const TextMeasure& measure) {
   SIZE ideal{};
   if (::SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) != FALSE && ideal.cx > 0) {
     return {static_cast<int>(ideal.cx), static_cast<int>(ideal.cy)};
   }
   // Buttons older than common controls 6 cannot say: the caption inside a raised edge.
-  const SIZE caption = TextSize(button, TextOf(button));
-  return {static_cast<int>(caption.cx) + 4 * Metric(SM_CXEDGE, dpi) + 2 * kTextMargin,
-          static_cast<int>(caption.cy) + 2 * Metric(SM_CYEDGE, dpi) + 2 * kTextMargin};
+  const SIZE caption = measure.Size(TextOf(button));
+  return {static_cast<int>(caption.cx) + 4 * measure.Metric(SM_CXEDGE) + 2 * kTextMargin,
+          static_cast<int>(caption.cy) + 2 * measure.Metric(SM_CYEDGE) + 2 * kTextMargin};
 }
 
-PixelSize NeededLabelSize(HWND label, const std::vector<std::wstring>& texts) {
-  return {Widest(label, texts), LineHeight(label)};
+PixelSize NeededLabelSize(const std::vector<std::wstring>& texts, const TextMeasure& measure) {
+  return {measure.Widest(texts), measure.LineHeight()};
 }
 
-PixelSize NeededEditSize(HWND edit, UINT dpi) {
-  return {0, LineHeight(edit) + 2 * Metric(SM_CYEDGE, dpi) + kTextMargin};
+PixelSize NeededEditSize(const TextMeasure& measure) {
+  return {0, measure.LineHeight() + 2 * measure.Metric(SM_CYEDGE) + kTextMargin};
 }
 
-PixelSize NeededComboSize(HWND combo) {
+PixelSize NeededComboSize(HWND combo, const TextMeasure& measure) {
   std::vector<std::wstring> items;
   const auto count = ::SendMessageW(combo, CB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
@@ -84,27 +78,27 @@ PixelSize NeededComboSize(HWND combo) {
   ::GetWindowRect(combo, &window);
   const int around = static_cast<int>((window.right - window.left) - (info.rcItem.right - info.rcItem.left));
   const int aroundHeight = static_cast<int>((window.bottom - window.top) - (info.rcItem.bottom - info.rcItem.top));
-  return {Widest(combo, items) + around + 2 * kTextMargin, LineHeight(combo) + aroundHeight};
+  return {measure.Widest(items) + around + 2 * kTextMargin, measure.LineHeight() + aroundHeight};
 }
 
-PixelSize NeededListSize(HWND list, const std::vector<std::wstring>& rows, UINT dpi) {
-  const int border = 2 * Metric(SM_CXEDGE, dpi);
+PixelSize NeededListSize(HWND list, const std::vector<std::wstring>& rows, const TextMeasure& measure) {
+  const int border = 2 * measure.Metric(SM_CXEDGE);
   const auto rowHeight = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-  return {Widest(list, rows) + 2 * kTextMargin + Metric(SM_CXVSCROLL, dpi) + border,
-          std::max(rowHeight, LineHeight(list)) + border};
+  return {measure.Widest(rows) + 2 * kTextMargin + measure.Metric(SM_CXVSCROLL) + border,
+          std::max(rowHeight, measure.LineHeight()) + border};
 }
 
-PixelSize NeededTabSize(HWND tabs, const std::wstring& caption, UINT dpi) {
+PixelSize NeededTabSize(const std::wstring& caption, const TextMeasure& measure) {
   // The strip's padding around a caption is three edges across and one and a half down.
-  const SIZE text = TextSize(tabs, caption);
-  return {static_cast<int>(text.cx) + 6 * Metric(SM_CXEDGE, dpi),
-          static_cast<int>(text.cy) + 3 * Metric(SM_CYEDGE, dpi) + 2 * Metric(SM_CYEDGE, dpi)};
+  const SIZE text = measure.Size(caption);
+  return {static_cast<int>(text.cx) + 6 * measure.Metric(SM_CXEDGE),
+          static_cast<int>(text.cy) + 3 * measure.Metric(SM_CYEDGE) + 2 * measure.Metric(SM_CYEDGE)};
 }
 
-PixelSize NeededFrameSize(HWND frame, UINT dpi) {
+PixelSize NeededFrameSize(HWND frame, const TextMeasure& measure) {
   // The title stands in the top edge, indented from the frame's corner on both sides.
-  const SIZE title = TextSize(frame, TextOf(frame));
-  return {static_cast<int>(title.cx) + 8 * Metric(SM_CXEDGE, dpi), static_cast<int>(title.cy) + kTextMargin};
+  const SIZE title = measure.Size(TextOf(frame));
+  return {static_cast<int>(title.cx) + 8 * measure.Metric(SM_CXEDGE), static_cast<int>(title.cy) + kTextMargin};
 }
 
 }  // namespace tilewright::win32

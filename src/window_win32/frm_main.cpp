@@ -71,12 +71,16 @@ void RegisterWindowClass(WNDPROC procedure) {
 
 }  // namespace
 
-FrmMain::FrmMain(std::shared_ptr<FileOpener> files) : model_(*this, mapWindow_, {std::move(files), NoRecentFilesStore(), {}}) {
+FrmMain::FrmMain(ModelServices services) : model_(*this, mapWindow_, std::move(services)) {
   fieldColours_.fill(FieldColour::WindowBackground);
   CreateMainWindow();
+  mapWindow_.Connect(Handle(), model_);
+  // The controls start where the design puts them at the window's DPI, in the message font, and
+  // are measured there: only a font that needs more room moves them.
+  TakeFont(::GetDpiForWindow(Handle()));
+  scale_ = LeastScale();
   CreateControls();
-  LayOut(::GetDpiForWindow(Handle()));
-  tooltip_.Create(Handle(), Child(Control::cmdApply));
+  LayOut(dpi_);
   ::DragAcceptFiles(Handle(), TRUE);
   model_.Start();
 }
@@ -88,10 +92,14 @@ FrmMain::~FrmMain() {
 
 void FrmMain::CreateMainWindow() {
   RegisterWindowClass(&FrmMain::WindowProcedure);
-  // Its size and place follow from the font, once the controls exist to be measured. The window
-  // procedure takes the handle into window_ with the first message.
-  ::CreateWindowExW(0, kWindowClass, Wide(kWindowTitle).c_str(), kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                    nullptr, nullptr, Instance(), this);
+  // Its size and place follow from the font, once the controls exist to be measured; it starts
+  // the size of the design at the system's DPI, which it mostly keeps. The window procedure takes
+  // the handle into window_ with the first message. The menu bar goes with it.
+  const PixelRect design = ToPixels(kDesignClient, static_cast<double>(::GetDpiForSystem()) / USER_DEFAULT_SCREEN_DPI);
+  RECT outer{0, 0, design.Width, design.Height};
+  ::AdjustWindowRectExForDpi(&outer, kWindowStyle, TRUE, 0, ::GetDpiForSystem());
+  ::CreateWindowExW(0, kWindowClass, Wide(kWindowTitle).c_str(), kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                    outer.right - outer.left, outer.bottom - outer.top, nullptr, menuBar_.Handle(), Instance(), this);
   if (Handle() == nullptr) throw std::runtime_error("the window could not be created");
 }
 
@@ -110,9 +118,12 @@ void FrmMain::CreateControls() {
 
 void FrmMain::CreateControl(const ControlRow& row) {
   const ChildStyle style = StyleOf(row.Kind);
+  const PixelRect rect = WindowRectOf(row.Id, scale_);
   const HWND child = ::CreateWindowExW(style.ExtendedStyle, style.WindowClass, Wide(row.Caption).c_str(), style.Style,
-                                       0, 0, 0, 0, Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(row.Id))),
-                                       Instance(), nullptr);
+                                       rect.Left, rect.Top, rect.Width, rect.Height, Handle(),
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(row.Id))), Instance(), nullptr);
+  ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+  placed_[static_cast<std::size_t>(row.Id)] = rect;
   for (const std::string_view item : row.Items) {
     ::SendMessageW(child, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
   }
@@ -125,6 +136,16 @@ void FrmMain::Show(int showCommand) {
   ::UpdateWindow(Handle());
   // Told once the messages waiting before it have been handled: then the window is up.
   ::PostMessageW(Handle(), WM_APP, 0, 0);
+}
+
+bool FrmMain::HandleShortcut(MSG& message) {
+  // Every shortcut is a key pressed, with Ctrl or alone.
+  if (Handle() == nullptr || (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)) return false;
+  const auto within = [&message](HWND window) {
+    return window != nullptr && (message.hwnd == window || ::IsChild(window, message.hwnd));
+  };
+  if (!within(Handle()) && !within(mapWindow_.Handle())) return false;
+  return menuBar_.TranslateShortcut(Handle(), message);
 }
 
 bool FrmMain::HandleDialogKey(MSG& message) {

@@ -13,28 +13,19 @@
 #include "window_model/window_view.h"
 #include "window_win32/apply_tooltip.h"
 #include "window_win32/control_ids.h"
+#include "window_win32/frm_map.h"
+#include "window_win32/menu_bar.h"
 #include "window_win32/win32_handles.h"
 
 namespace tilewright::win32 {
 
-// The program's one window, drawn with the Win32 API. What it does is the window model's: this
-// face draws the controls, forwards the user's actions to the model and shows what it is told.
-// Until the map window is drawn, it shows nothing.
-class NoMapWindow final : public MapWindowView {
+// The program's main window, drawn with the Win32 API, with its menu bar and the map window it
+// owns. What it does is the window model's: this face draws the controls, forwards the user's
+// actions to the model and shows what it is told.
+class FrmMain final : private WindowView {
  public:
-  void ShowMapWindow(bool) override {}
-  void SetMapWindowTitle(std::string_view) override {}
-  void ShowMapPicture(const picture::PixelImage&) override {}
-  void ShowMapNotice(std::string_view) override {}
-  void ScrollMapTo(PixelPoint) override {}
-  void SetMapStatus(std::string_view) override {}
-  void SetMapLegend(const std::vector<LegendEntry>&) override {}
-  void ShowLimits(const LimitsShown&) override {}
-};
-
-class FrmMain final : private WindowView, private ControlMeasure {
- public:
-  explicit FrmMain(std::shared_ptr<FileOpener> files = DiskFileOpener());
+  // The files it edits, where the files loaded last are kept, and the version About tells.
+  explicit FrmMain(ModelServices services);
   ~FrmMain() override;
   FrmMain(const FrmMain&) = delete;
   FrmMain& operator=(const FrmMain&) = delete;
@@ -43,12 +34,19 @@ class FrmMain final : private WindowView, private ControlMeasure {
   HWND Handle() const { return window_.Get(); }
   HWND Child(Control control) const { return children_[static_cast<std::size_t>(control)]; }
 
+  const FrmMap& MapWindow() const { return mapWindow_; }
+  FrmMap& MapWindow() { return mapWindow_; }
+
   // Shows the window, centred on its monitor, with the focus where the model put it.
   void Show(int showCommand);
 
   // A file given when the program starts: it loads once the window has been drawn and the
   // messages waiting before it handled.
   void LoadWhenShown(const std::filesystem::path& file) { model_.LoadWhenShown(file); }
+
+  // The menus' shortcuts, in the window and in the map window: true when `message` was one.
+  // Taken before the dialog keys, and none of them is Tab, Esc or Enter.
+  bool HandleShortcut(MSG& message);
 
   // The keys the window handles as a dialog does: Tab and Shift+Tab through the focus order,
   // Esc as Cancel, Enter on the focused button. True when `message` was one of them.
@@ -64,8 +62,11 @@ class FrmMain final : private WindowView, private ControlMeasure {
   void CreateControl(const ControlRow& row);
 
   // Layout from the DPI and the message font (frm_main_layout.cpp).
+  double LeastScale() const;
+  void TakeFont(UINT dpi);
   void LayOut(UINT dpi);
-  PixelSize Needed(Control control, const std::vector<std::string>& texts) const override;
+  // Where a control's window stands at `scale`, in the client area.
+  static PixelRect WindowRectOf(Control control, double scale);
   void PlaceControls();
   void SizeMapTabs();
   void CentreOnMonitor();
@@ -74,6 +75,7 @@ class FrmMain final : private WindowView, private ControlMeasure {
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int id, int code, HWND control);
+  bool OnMenuCommand(int id);
   void OnNotify(const NMHDR& header);
   std::optional<LRESULT> OnControlColour(HDC dc, HWND control);
   void OnActivate(bool active);
@@ -92,9 +94,9 @@ class FrmMain final : private WindowView, private ControlMeasure {
   void SetSelectedRows(ListControl list, const std::vector<int>& rows) override;
   void ShowMapTabs(const std::vector<std::string>& captions, int tabWidthTwips) override;
   void SetApplyPreview(std::string_view text) override;
-  void SetMenuCommand(MenuCommand, std::string_view, bool) override {}
-  void SetMenuChecked(MenuCommand, bool) override {}
-  void SetRecentFiles(const std::vector<std::string>&) override {}
+  void SetMenuCommand(MenuCommand command, std::string_view caption, bool enabled) override;
+  void SetMenuChecked(MenuCommand command, bool checked) override;
+  void SetRecentFiles(const std::vector<std::string>& captions) override;
   void SetBusy(bool busy) override;
   std::optional<Control> FocusedControl() const override;
   void SetFocus(Control control) override;
@@ -105,6 +107,7 @@ class FrmMain final : private WindowView, private ControlMeasure {
 
   UniqueWindow window_;
   std::array<HWND, kControlCount> children_{};
+  std::array<PixelRect, kControlCount> placed_{};  // where each control's window was put last
   UniqueFont font_;
   ApplyTooltip tooltip_;
   std::array<FieldColour, kControlCount> fieldColours_{};
@@ -113,7 +116,8 @@ class FrmMain final : private WindowView, private ControlMeasure {
   int tabWidthTwips_ = 0;
   bool busy_ = false;
 
-  NoMapWindow mapWindow_;
+  MenuBar menuBar_;
+  FrmMap mapWindow_;
   WindowModel model_;
 };
 

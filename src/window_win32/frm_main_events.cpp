@@ -73,6 +73,8 @@ LRESULT FrmMain::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       OnDropFiles(reinterpret_cast<HDROP>(wParam));
       return 0;
     case WM_APP:
+      // Up and drawn: the tooltip is made now, so the start does not wait for it.
+      tooltip_.Create(Handle(), Child(Control::cmdApply));
       model_.OnShown();
       return 0;
     case WM_DESTROY:
@@ -90,6 +92,7 @@ void FrmMain::OnCommand(int id, int code, HWND control) {
     model_.OnCancel();
     return;
   }
+  if (control == nullptr && OnMenuCommand(id)) return;
   const std::optional<Control> from = ControlOfWindow(control);
   if (!from) return;  // Enter on a control that is no button: IDOK, which names no control
   switch (*from) {
@@ -107,6 +110,21 @@ void FrmMain::OnCommand(int id, int code, HWND control) {
       break;
   }
   if (code == BN_CLICKED && RowOf(*from).Kind == ControlKind::Button) model_.OnClicked(*from);
+}
+
+// A menu's item or its shortcut.
+bool FrmMain::OnMenuCommand(int id) {
+  if (const std::optional<MenuCommand> command = MenuBar::CommandOf(id)) {
+    // The map window is made the first time it is asked for, before the model shows it.
+    if (*command == MenuCommand::Map) mapWindow_.Create();
+    model_.OnMenuChosen(*command);
+    return true;
+  }
+  if (const std::optional<std::size_t> entry = menuBar_.RecentFileOf(id)) {
+    model_.OnRecentFileChosen(*entry);
+    return true;
+  }
+  return false;
 }
 
 void FrmMain::OnNotify(const NMHDR& header) {

@@ -32,6 +32,7 @@ int WindowHeight(HWND window) {
 // adds around the height it is given differs between versions of the control, so the result is
 // measured and the request corrected.
 void SetClosedHeight(HWND combo, int height) {
+  if (WindowHeight(combo) == height) return;
   const auto field = static_cast<int>(::SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
   int request = field - (WindowHeight(combo) - height);
   for (int tries = 0; tries < 3 && request > 0; ++tries) {
@@ -42,14 +43,19 @@ void SetClosedHeight(HWND combo, int height) {
   }
 }
 
-// Sizes the window so that its client area is `width` x `height`: the border is the system's,
-// worked out for the DPI and corrected by what the window then measures.
+// Sizes the window so that its client area is `width` x `height`: the border and the menu bar
+// are the system's, worked out for the DPI and corrected by what the window then measures (a
+// menu bar too long for the width takes two lines).
 void SetClientSize(HWND window, int width, int height, UINT dpi) {
+  RECT now{};
+  ::GetClientRect(window, &now);
+  if (now.right == width && now.bottom == height) return;
   RECT outer{0, 0, width, height};
-  ::AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+  ::AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)),
+                             ::GetMenu(window) != nullptr ? TRUE : FALSE,
                              static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
   SIZE size{outer.right - outer.left, outer.bottom - outer.top};
-  for (int tries = 0; tries < 2; ++tries) {
+  for (int tries = 0; tries < 3; ++tries) {
     ::SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
     ::GetClientRect(window, &client);
@@ -59,50 +65,72 @@ void SetClientSize(HWND window, int width, int height, UINT dpi) {
   }
 }
 
+// What each control needs to show its texts whole, measured with the font they all draw with.
+class MeasuredControls final : public ControlMeasure {
+ public:
+  MeasuredControls(const FrmMain& window, HFONT font, UINT dpi) : window_(window), texts_(font, dpi) {}
+
+  PixelSize Needed(Control control, const std::vector<std::string>& texts) const override {
+    const HWND child = window_.Child(control);
+    switch (RowOf(control).Kind) {
+      case ControlKind::Label:
+      case ControlKind::CentredLabel: return NeededLabelSize(WideTexts(texts), texts_);
+      case ControlKind::PathBox: return NeededEditSize(texts_);
+      case ControlKind::Button: return NeededButtonSize(child, texts_);
+      case ControlKind::TabStrip: {
+        PixelSize tab;
+        for (const std::string& caption : texts) {
+          const PixelSize needed = NeededTabSize(Wide(caption), texts_);
+          tab = {std::max(tab.Width, needed.Width), std::max(tab.Height, needed.Height)};
+        }
+        return tab;
+      }
+      case ControlKind::Frame: return NeededFrameSize(child, texts_);
+      case ControlKind::DropDown: return NeededComboSize(child, texts_);
+      case ControlKind::List: return NeededListSize(child, WideTexts(texts), texts_);
+    }
+    return {};
+  }
+
+ private:
+  const FrmMain& window_;
+  TextMeasure texts_;
+};
+
 }  // namespace
 
-void FrmMain::LayOut(UINT dpi) {
+// The scale the window starts at before anything is measured: the DPI's own, at which a twip
+// keeps its size on every display.
+double FrmMain::LeastScale() const { return static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI; }
+
+// The message font at `dpi`, given to every control.
+void FrmMain::TakeFont(UINT dpi) {
   dpi_ = dpi == 0 ? USER_DEFAULT_SCREEN_DPI : dpi;
   // The controls take the new font before the old one is deleted.
   UniqueFont font = CreateMessageFont(dpi_);
-  for (const HWND child : children_) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+  for (const HWND child : children_) {
+    if (child != nullptr) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+  }
   font_ = std::move(font);
+}
+
+void FrmMain::LayOut(UINT dpi) {
+  if (!font_ || dpi != dpi_) TakeFont(dpi);
   // The smallest scale of the design at which every control shows its content whole, and never
   // less than the DPI asks: a twip is a twentieth of a point at any DPI.
-  scale_ = MeasuredDesignScale(*this, static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI);
+  scale_ = MeasuredDesignScale(MeasuredControls(*this, font_.Get(), dpi_), LeastScale());
   PlaceControls();
   ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-// What a control needs to show its texts whole, measured with its font at the window's DPI.
-PixelSize FrmMain::Needed(Control control, const std::vector<std::string>& texts) const {
-  const HWND child = Child(control);
-  switch (RowOf(control).Kind) {
-    case ControlKind::Label:
-    case ControlKind::CentredLabel: return NeededLabelSize(child, WideTexts(texts));
-    case ControlKind::PathBox: return NeededEditSize(child, dpi_);
-    case ControlKind::Button: return NeededButtonSize(child, dpi_);
-    case ControlKind::TabStrip: {
-      PixelSize tab;
-      for (const std::string& caption : texts) {
-        const PixelSize needed = NeededTabSize(child, Wide(caption), dpi_);
-        tab = {std::max(tab.Width, needed.Width), std::max(tab.Height, needed.Height)};
-      }
-      return tab;
-    }
-    case ControlKind::Frame: return NeededFrameSize(child, dpi_);
-    case ControlKind::DropDown: return NeededComboSize(child);
-    case ControlKind::List: return NeededListSize(child, WideTexts(texts), dpi_);
-  }
-  return {};
-}
-
+// A control already where the scale puts it stays: each move is a call into the system.
 void FrmMain::PlaceControls() {
   for (const ControlRow& row : ControlRows()) {
-    const PixelRect rect = PlacedInClient(row.Id, scale_);
-    // A drop-down list's height is that of its list when open: room for both items.
-    const int height = row.Kind == ControlKind::DropDown ? rect.Height * 4 : rect.Height;
-    ::MoveWindow(Child(row.Id), rect.Left, rect.Top, rect.Width, height, FALSE);
+    const PixelRect rect = WindowRectOf(row.Id, scale_);
+    PixelRect& placed = placed_[static_cast<std::size_t>(row.Id)];
+    if (rect == placed) continue;
+    ::MoveWindow(Child(row.Id), rect.Left, rect.Top, rect.Width, rect.Height, FALSE);
+    placed = rect;
   }
   SetClosedHeight(Child(Control::cboAddRemove), PlacedInParent(Control::cboAddRemove, scale_).Height);
   // Tabs shown keep their share of the strip at the new scale.
@@ -111,6 +139,13 @@ void FrmMain::PlaceControls() {
   // The client area is the design's; the window around it is the system's for this DPI.
   const PixelRect client = ToPixels(kDesignClient, scale_);
   SetClientSize(Handle(), client.Width, client.Height, dpi_);
+}
+
+PixelRect FrmMain::WindowRectOf(Control control, double scale) {
+  PixelRect rect = PlacedInClient(control, scale);
+  // A drop-down list's height is that of its list when open: room for both items.
+  if (RowOf(control).Kind == ControlKind::DropDown) rect.Height *= 4;
+  return rect;
 }
 
 // Fixed-width tabs, a little lower than the strip, whose base line runs along its bottom.

@@ -79,6 +79,14 @@ void FrmMain::ShowMapTabs(const std::vector<std::string>& captions, int tabWidth
 
 void FrmMain::SetApplyPreview(std::string_view text) { tooltip_.SetText(Wide(text)); }
 
+void FrmMain::SetMenuCommand(MenuCommand command, std::string_view caption, bool enabled) {
+  menuBar_.SetCommand(command, caption, enabled);
+}
+
+void FrmMain::SetMenuChecked(MenuCommand command, bool checked) { menuBar_.SetChecked(command, checked); }
+
+void FrmMain::SetRecentFiles(const std::vector<std::string>& captions) { menuBar_.SetRecentFiles(captions); }
+
 void FrmMain::SetBusy(bool busy) {
   busy_ = busy;
   ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));

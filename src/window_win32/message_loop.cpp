@@ -4,6 +4,7 @@ namespace tilewright::win32 {
 namespace {
 
 void Dispatch(FrmMain& window, MSG& message) {
+  if (window.HandleShortcut(message)) return;
   if (window.HandleDialogKey(message)) return;
   ::TranslateMessage(&message);
   ::DispatchMessageW(&message);

@@ -1,30 +1,41 @@
 // The save file of the real-input test, and the bytes it must hold after each stage of it:
-//   input_test_save write PATH        writes the file (version 49, two maps of 300 tiles)
+//   input_test_save write PATH        writes the file (version 49, two maps of 40 x 25 tiles
+//                                     that look like the game's worlds)
 //   input_test_save check PATH STAGE  exit 0 when PATH holds what the stage leaves, else 1
-// Stage 1, Apply: map 1 adds Road (16) to Plains, Grassland and Forest (terrain 1 to 3), map 2
-// adds Irrigation and Pollution (4 and 128) to Ocean (terrain 10). Stage 2, OK: map 2 removes
-// Pollution from Ocean again. Everything else stays as written.
+// Stage 0: as written (an Apply undone). Stage 1, Apply: map 1 adds Road (16) to Plains,
+// Grassland and Forest (terrain 1 to 3), map 2 adds Irrigation and Pollution (4 and 128) to
+// Ocean (terrain 10). Stage 2, OK: map 2 removes Pollution from Grassland (terrain 2), where
+// the cities have left some. Everything else stays as written.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "support/landscape.h"
 #include "support/save_builder.h"
 
 namespace {
 
 using tilewright::testing::BuiltSave;
 
-BuiltSave Original() { return tilewright::testing::BuildSave({.Version = 49, .TileCount = 300, .ExtraMaps = 1, .Seed = 7}); }
+constexpr std::int16_t kWidth = 40;
+
+BuiltSave Original() {
+  BuiltSave built = tilewright::testing::BuildSave(
+      {.Version = 49, .TileCount = kWidth * 25, .ExtraMaps = 1, .Seed = 7, .MapWidth = kWidth});
+  tilewright::testing::PaintLandscape(built, kWidth, 7);
+  return built;
+}
 
 std::vector<std::uint8_t> Expected(const BuiltSave& built, int stage) {
   std::vector<std::uint8_t> bytes = built.Bytes;
-  for (int tile = 0; tile < 300; ++tile) {
+  if (stage == 0) return bytes;
+  for (int tile = 0; tile < built.TileCount; ++tile) {
     const int first = built.Bytes[built.TileOffset(0, tile)] & 0x0F;
     if (first >= 1 && first <= 3) bytes[built.ImprovementsOffset(0, tile)] |= 16;
     const int second = built.Bytes[built.TileOffset(1, tile)] & 0x0F;
     std::uint8_t& improvements = bytes[built.ImprovementsOffset(1, tile)];
     if (second == 10) improvements |= 4 | 128;
-    if (second == 10 && stage == 2) improvements &= static_cast<std::uint8_t>(~128);
+    if (second == 2 && stage == 2) improvements &= static_cast<std::uint8_t>(~128);
   }
   return bytes;
 }

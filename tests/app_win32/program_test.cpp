@@ -5,6 +5,7 @@
 #include "support/started_program.h"
 #include "support/save_builder.h"
 #include "support/temp_dir.h"
+#include "window_win32/menu_ids.h"
 
 namespace tilewright::testing {
 namespace {
@@ -64,6 +65,31 @@ TEST(ProgramTest, AFileGivenLoadsOnceTheWindowIsUp) {
     shown = TextOf(pathBox);
   }
   EXPECT_EQ(shown, path.wstring());
+  ::PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.Wait(), 0);
+  // Kept for Open Recent where Windows programs keep a user's settings.
+  wchar_t kept[1024] = {};
+  DWORD bytes = sizeof(kept);
+  EXPECT_EQ(::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tilewright\\Recent Files", L"File1", RRF_RT_REG_SZ, nullptr,
+                           kept, &bytes),
+            ERROR_SUCCESS);
+  EXPECT_EQ(kept, path.wstring());
+}
+
+TEST(ProgramTest, AboutTellsTheProgramsVersion) {
+  StartedProgram program(TILEWRIGHT_PROGRAM, {});
+  const HWND window = program.WaitForWindow(L"Tilewright", L"TilewrightMainWindow");
+  ASSERT_NE(window, nullptr);
+  // Help > About Tilewright, as the menu sends it.
+  ::PostMessageW(window, WM_COMMAND, win32::IdOf(MenuCommand::About), 0);
+  const HWND box = program.WaitForWindow(L"Tilewright", L"#32770");
+  ASSERT_NE(box, nullptr);
+  std::wstring text;
+  for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (TextOf(child).size() > text.size()) text = TextOf(child);
+  }
+  EXPECT_EQ(text.substr(0, 17), L"Tilewright 1.0.0\n") << "the version the program is built as";
+  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
   ::PostMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_EQ(program.Wait(), 0);
 }

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Drives tilewright.exe under wine with real input: mouse and keys through the X server, as a
 # user gives them. Browse..., a path typed into the open-file dialog, rows picked with plain,
-# Shift and Ctrl clicks on both maps, Apply; then Remove chosen in the drop-down list with the
-# keyboard, rows, OK. After each the bytes on disk are checked.
-#   real_input_test.sh TILEWRIGHT_EXE INPUT_TEST_SAVE_EXE [SCREENSHOT.png]
+# Shift and Ctrl clicks on both maps, Apply; Undo through the Edit menu (Alt+E, then U), Redo
+# and Undo by their keys; then Remove chosen in the drop-down list with the keyboard, rows, the
+# map window shown with Ctrl+M and hidden with Esc, OK. After each the bytes on disk are checked.
+#   real_input_test.sh TILEWRIGHT_EXE INPUT_TEST_SAVE_EXE [PICTURES_FOLDER]
 # Runs on the display in DISPLAY, in the wine prefix in WINEPREFIX (scripts/test-windows.sh sets
-# both); with SCREENSHOT, it also takes a picture of the window with the rows picked.
+# both); with PICTURES_FOLDER, it also takes the README's pictures there: window-windows.png (the
+# window with the rows picked), menus-windows.png (the Edit menu after Apply) and
+# map-windows.png (the map window, with the tiles a request would change marked).
 set -uo pipefail
 program=$1
 save_tool=$2
-screenshot=${3:-}
+pictures=${3:-}
 
 wine=(wine)
 if setarch x86_64 -R true 2>/dev/null; then wine=(setarch x86_64 -R wine); fi
@@ -55,6 +58,10 @@ row() {
   if [ "$list" = right ]; then x=240; fi
   click "$x" $((136 + 2 + 13 * index + 6)) "$held"
 }
+# Whether the file holds what stage $1 leaves; else the test fails, saying $2.
+check() {
+  "${wine[@]}" "$save_tool" check "$work/Rome.sav" "$1" || fail "$2"
+}
 # Waits until no window of this title is shown.
 wait_gone() {
   for _ in $(seq 1 100); do
@@ -84,21 +91,61 @@ click 237 68  # the tab Map 2
 row left 2
 row left 7 ctrl
 row right 10
-if [ -n "$screenshot" ]; then
+if [ -n "$pictures" ]; then
   xdotool mousemove --window "$window" $((left + 320)) $((top + 300))
   sleep 0.5
-  import -window "$window" "$screenshot" || fail "no screenshot"
+  import -window "$window" "$pictures/window-windows.png" || fail "no picture of the window"
 fi
 click 204 340  # Apply
 sleep 1
-"${wine[@]}" "$save_tool" check "$work/Rome.sav" 1 || fail "Apply did not write what was asked"
+check 1 "Apply did not write what was asked"
 
-# Still on map 2: Remove, chosen with the keyboard in the opened drop-down list.
+# Undo through the Edit menu, opened by its access key; then Redo and Undo by their shortcuts.
+xdotool key alt+e
+sleep 0.5
+if [ -n "$pictures" ]; then
+  # The window's top with the menu open below its title, which may reach past the window's side.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "$((WIDTH + 160))x$((HEIGHT / 2))+$X+$Y" +repage "$pictures/menus-windows.png" ||
+    fail "no picture of the menu"
+fi
+xdotool key u
+sleep 0.5
+check 0 "Alt+E, U did not undo the Apply"
+xdotool key ctrl+y
+sleep 0.5
+check 1 "Ctrl+Y did not redo the Apply"
+xdotool key ctrl+z
+sleep 0.5
+check 0 "Ctrl+Z did not undo the Apply"
+xdotool key ctrl+y
+sleep 0.5
+check 1 "Ctrl+Y did not redo the Apply again"
+
+# Still on map 2: Remove, chosen with the keyboard in the opened drop-down list; Pollution from
+# Grassland.
 click 60 114
 xdotool key Down Return
 sleep 0.3
 row left 7
-row right 10
+row right 2
+
+# The map window, beside the window, shows map 2 with the tiles Remove would change marked.
+xdotool key ctrl+m
+map=$(timeout 30 xdotool search --sync --onlyvisible --name '^Map 2 - Rome.sav$' 2>/dev/null | head -n 1)
+[ -n "$map" ] || fail "Ctrl+M showed no map window for map 2"
+sleep 0.5
+# The pointer over the map tells the tile under it in the status line.
+xdotool mousemove --window "$map" 120 90
+sleep 0.5
+if [ -n "$pictures" ]; then import -window "$map" "$pictures/map-windows.png" || fail "no picture of the map window"; fi
+# Esc in the map window hides it, and the program goes on.
+xdotool click 1
+xdotool key Escape
+wait_gone '^Map 2 - Rome.sav$' || fail "Esc did not hide the map window"
+kill -0 "$pid" 2>/dev/null || fail "Esc in the map window ended the program"
+sleep 0.3
+
 click 44 340  # OK
 for _ in $(seq 1 100); do
   kill -0 "$pid" 2>/dev/null || break
@@ -109,5 +156,5 @@ wait "$pid"
 code=$?
 pid=
 [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
-"${wine[@]}" "$save_tool" check "$work/Rome.sav" 2 || fail "OK did not write what was asked"
-echo "Browse..., typed path, clicks on both maps, Apply and OK: the file holds what was asked"
+check 2 "OK did not write what was asked"
+echo "Browse..., typed path, clicks on both maps, Apply, Undo and Redo, the map window and OK: the file holds what was asked"

@@ -291,7 +291,7 @@ class SavedMeanwhileOpener final : public FileOpener {
   explicit SavedMeanwhileOpener(Bytes newer) : newer_(std::move(newer)) {}
   OpenResult Open(const std::filesystem::path& path, FileAccess access) override {
     OpenResult opened = DiskFileOpener()->Open(path, access);
-    if (opened.File) opened.File = std::make_unique<File>(std::move(opened.File), path, newer_);
+    if (opened.Succeeded()) opened.Value() = std::make_unique<File>(std::move(opened.Value()), path, newer_);
     return opened;
   }
 
@@ -361,9 +361,8 @@ TEST_F(EditCommandTest, AFailedWriteBackIsToldAndTheOthersAreStillHandled) {
   EXPECT_EQ(result.Code, 3);
   EXPECT_EQ(result.Out, "");
   EXPECT_EQ(result.Err,
-            "tilewright-cli: An unexpected error (#1001) occurred while saving plain.sav. The file was changed by "
-            "another program since it was loaded; nothing was written. Load it again to edit its current "
-            "contents.\n");
+            "tilewright-cli: plain.sav was changed by another program since it was loaded; nothing was written. Load "
+            "it again.\n");
   EXPECT_EQ(ReadBytes(path), newer);
 
   // A dry run writes nothing, so nothing can fail.

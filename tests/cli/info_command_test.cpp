@@ -256,8 +256,7 @@ TEST_F(InfoCommandTest, ARefusedFileIsToldAndTheOthersAreStillCounted) {
       "tilewright-cli: notes.txt is not a valid Civilization II savegame or scenario.\n"
       "tilewright-cli: gone.sav was not found.\n"
       "tilewright-cli: future.sav has an unknown Civilization II version number.\n"
-      "tilewright-cli: An unexpected error (#62) occurred while loading cut.sav. "
-      "The file ends too early: it is shorter than its own header says.\n";
+      "tilewright-cli: cut.sav is not a valid Civilization II savegame or scenario.\n";
 
   std::vector<std::string> arguments = {"info"};
   arguments.insert(arguments.end(), files.begin(), files.end());
@@ -277,9 +276,8 @@ TEST_F(InfoCommandTest, ARefusedFileIsToldAndTheOthersAreStillCounted) {
       << out;
   EXPECT_NE(out.find("  {\n    \"file\": \"gone.sav\",\n    \"error\": \"gone.sav was not found.\"\n  },\n"),
             std::string::npos);
-  EXPECT_TRUE(out.ends_with("  {\n    \"file\": \"cut.sav\",\n    \"error\": \"An unexpected error (#62) occurred while "
-                            "loading cut.sav.\\n\\nThe file ends too early: it is shorter than its own header "
-                            "says.\"\n  }\n]\n"))
+  EXPECT_TRUE(out.ends_with("  {\n    \"file\": \"cut.sav\",\n"
+                            "    \"error\": \"cut.sav is not a valid Civilization II savegame or scenario.\"\n  }\n]\n"))
       << out;
 }
 

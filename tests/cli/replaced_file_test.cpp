@@ -62,8 +62,8 @@ TEST_P(ReplacedFileTest, BetweenLoadAndWriteBackNothingIsWrittenAnywhere) {
   EXPECT_EQ(result.Code, 3);
   EXPECT_EQ(result.Out, "");
   EXPECT_EQ(result.Err,
-            "tilewright-cli: An unexpected error (#1005) occurred while saving saves/game.sav. The file was replaced "
-            "or removed by another program since it was loaded; nothing was written. Load it again.\n");
+            "tilewright-cli: saves/game.sav was replaced or removed by another program since it was loaded; nothing "
+            "was written. Load it again.\n");
   EXPECT_EQ(bytesWritten_, 0);
   if (taken.HeldFileNowAt) {
     EXPECT_EQ(ReadBytes(*taken.HeldFileNowAt), built_.Bytes);
@@ -74,6 +74,24 @@ TEST_P(ReplacedFileTest, BetweenLoadAndWriteBackNothingIsWrittenAnywhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, ReplacedFileTest, ::testing::ValuesIn(WaysToTakeAName()), ByName());
+
+#ifndef _WIN32
+// When the system cannot tell whether the name still leads to the file (here the folder has
+// become a loop of symbolic links), nothing is written, and the edit is reported as not saved.
+TEST_F(ReplacedFileTest, ANameThatCannotBeCheckedIsNotWrittenAndSaysWhy) {
+  const CliResult result = EditWhile([&] {
+    std::filesystem::rename(dir_ / "saves", dir_ / "away");
+    std::filesystem::create_directory_symlink("saves", dir_ / "saves");
+  });
+  EXPECT_EQ(result.Code, 3);
+  EXPECT_EQ(result.Out, "");
+  EXPECT_EQ(result.Err,
+            "tilewright-cli: An unexpected error (#57) occurred while saving saves/game.sav. The file could not be "
+            "read: Too many levels of symbolic links.\n");
+  EXPECT_EQ(bytesWritten_, 0);
+  EXPECT_EQ(ReadBytes(dir_ / "away" / "game.sav"), built_.Bytes);
+}
+#endif
 
 }  // namespace
 }  // namespace tilewright::testing

@@ -13,7 +13,7 @@ using testing::SaveOnDisk;
 using Bytes = std::vector<std::uint8_t>;
 
 void Load(SaveFile& save, const SaveOnDisk& file) {
-  ASSERT_EQ(save.OpenSave(file.Path()).Result(), LoadOutcome::Kind::Loaded);
+  ASSERT_TRUE(save.OpenSave(file.Path()).IsLoaded());
 }
 
 // A map's request as rows of the two lists.

@@ -38,7 +38,7 @@ TEST(CensusTest, CountsTilesPerTerrainImprovementHeldOwnerAndLandmass) {
   auto files = std::make_shared<testing::MemoryOpener>();
   files->Put("map.sav", built.Bytes);
   SaveFile save(files);
-  ASSERT_EQ(save.OpenSave("map.sav").Result(), LoadOutcome::Kind::Loaded);
+  ASSERT_TRUE(save.OpenSave("map.sav").IsLoaded());
 
   MapCensus expected;
   //                 Desert Plains Grass Forest Hills Mount Tundra Glacier Swamp Jungle Ocean
@@ -95,7 +95,7 @@ TEST(CensusTest, EachMapIsCountedOnItsOwn) {
   auto files = std::make_shared<testing::MemoryOpener>();
   files->Put("two.sav", built.Bytes);
   SaveFile save(files);
-  ASSERT_EQ(save.OpenSave("two.sav").Result(), LoadOutcome::Kind::Loaded);
+  ASSERT_TRUE(save.OpenSave("two.sav").IsLoaded());
 
   const MapCensus first = TakeCensus(save.Tiles(0));
   const MapCensus second = TakeCensus(save.Tiles(1));

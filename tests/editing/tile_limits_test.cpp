@@ -61,7 +61,7 @@ TileLimits All(std::optional<MapArea> area, std::vector<int> owners, std::vector
 
 class TileLimitsTest : public ::testing::Test {
  protected:
-  TileLimitsTest() { EXPECT_EQ(save_.OpenSave(file_.Path()).Result(), LoadOutcome::Kind::Loaded); }
+  TileLimitsTest() { EXPECT_TRUE(save_.OpenSave(file_.Path()).IsLoaded()); }
 
   // The tiles within the limits, as their numbers.
   std::vector<std::size_t> Within(const TileLimits& limits, std::optional<MapShape> shape = kShape) const {
@@ -126,7 +126,7 @@ TEST(ImprovementsChangeWithLimitsTest, ChangesTheSameTilesOneAndManyAtATime) {
   const BuiltSave built = testing::SaveWithTiles({.Version = 39}, {tiles});
   const SaveOnDisk file(SaveOnDisk::OfBytes{built.Bytes});
   SaveFile save;
-  ASSERT_EQ(save.OpenSave(file.Path()).Result(), LoadOutcome::Kind::Loaded);
+  ASSERT_TRUE(save.OpenSave(file.Path()).IsLoaded());
   const Request request{AddOrRemove::Add, {4}, {kGrassland}, All(std::nullopt, {1, 2, kNoOwner}, {0, 3}, true)};
   const ImprovementsChange change(request, save.Tiles(0), std::nullopt);
 

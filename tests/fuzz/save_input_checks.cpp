@@ -90,7 +90,7 @@ std::string CheckSaveInput(std::span<const std::uint8_t> input) {
 
   SaveFile save(opener);
   const LoadOutcome outcome = save.OpenSave("input.sav");
-  if (outcome.Result() != LoadOutcome::Kind::Loaded) {
+  if (!outcome.IsLoaded()) {
     if (save.IsHeld()) return "a refused load holds the file";
     if (*file != original) return "a refused load changed the file";
     return {};

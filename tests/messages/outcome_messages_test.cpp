@@ -8,6 +8,10 @@
 namespace tilewright {
 namespace {
 
+const LoadOutcome kNotValid = LoadOutcome::Failed(MakeFailure(FailureKind::NotValid));
+const LoadOutcome kUnknownVersion = LoadOutcome::Failed(MakeFailure(FailureKind::UnknownVersion));
+const LoadOutcome kNotFound = LoadOutcome::Failed(OpenFailure(SystemErrorFromErrno(ENOENT), FileAccess::ReadWrite));
+
 TEST(LoadMessageTest, OneMessagePerOutcome) {
   struct Case {
     const char* Name;
@@ -15,17 +19,14 @@ TEST(LoadMessageTest, OneMessagePerOutcome) {
     const char* Expected;
   };
   const Case cases[] = {
-      {"world.sav", LoadOutcome::NotValid(), "world.sav is not a valid Civilization II savegame or scenario."},
-      {"world.sav", LoadOutcome::UnknownVersion(), "world.sav has an unknown Civilization II version number."},
-      {"world.sav", LoadOutcome::Failed(MakeFailure(FailureKind::NotFound)), "world.sav was not found."},
-      {"world.sav", LoadOutcome::Failed(MakeFailure(FailureKind::EndsTooEarly)),
-       "An unexpected error (#62) occurred while loading world.sav.\n\n"
-       "The file ends too early: it is shorter than its own header says."},
+      {"world.sav", kNotValid, "world.sav is not a valid Civilization II savegame or scenario."},
+      {"world.sav", kUnknownVersion, "world.sav has an unknown Civilization II version number."},
+      {"world.sav", kNotFound, "world.sav was not found."},
       {"world.sav",
        LoadOutcome::Failed(MakeFailure(FailureKind::ReadError, SystemError{SystemErrorKind::DeviceError, EIO, "x"})),
        "An unexpected error (#57) occurred while loading world.sav.\n\n"
        "The file could not be read: the disk reported an input/output error."},
-      {"", LoadOutcome::NotValid(), " is not a valid Civilization II savegame or scenario."},
+      {"", kNotValid, " is not a valid Civilization II savegame or scenario."},
   };
   for (const Case& c : cases) EXPECT_EQ(LoadMessage(c.Name, c.Outcome), c.Expected) << c.Name;
   EXPECT_FALSE(LoadMessage("world.sav", LoadOutcome::Loaded(2)).has_value());
@@ -40,8 +41,7 @@ TEST(OutcomeMessagesTest, TheWindowsRefusalAndAFailedSave) {
             "An unexpected error (#61) occurred while saving world.sav.\n\n"
             "The file could not be written; it may now be only partly saved: the disk is full.");
   EXPECT_EQ(SaveFailureMessage("world.sav", MakeFailure(FailureKind::ReplacedOrRemoved)),
-            "An unexpected error (#1005) occurred while saving world.sav.\n\n"
-            "The file was replaced or removed by another program since it was loaded; nothing was written. Load it "
+            "world.sav was replaced or removed by another program since it was loaded; nothing was written. Load it "
             "again.");
 }
 
@@ -53,9 +53,9 @@ TEST(OutcomeMessagesTest, EveryMessageShowsTheFileNameAsItIs) {
   const Failure writeFailed = MakeFailure(FailureKind::WriteError, SystemError{SystemErrorKind::Other, 1, "No %2"});
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(LoadMessage(name, LoadOutcome::NotValid()), name + " is not a valid Civilization II savegame or scenario.");
-    EXPECT_EQ(LoadMessage(name, LoadOutcome::UnknownVersion()), name + " has an unknown Civilization II version number.");
-    EXPECT_EQ(LoadMessage(name, LoadOutcome::Failed(MakeFailure(FailureKind::NotFound))), name + " was not found.");
+    EXPECT_EQ(LoadMessage(name, kNotValid), name + " is not a valid Civilization II savegame or scenario.");
+    EXPECT_EQ(LoadMessage(name, kUnknownVersion), name + " has an unknown Civilization II version number.");
+    EXPECT_EQ(LoadMessage(name, kNotFound), name + " was not found.");
     EXPECT_EQ(LoadMessage(name, LoadOutcome::Failed(MakeFailure(FailureKind::Overflow))),
               "An unexpected error (#6) occurred while loading " + name +
                   ".\n\nOverflow: a position or count in the file is too large to be handled.");

@@ -35,7 +35,7 @@ class TilePaintsTest : public ::testing::Test {
       built.Bytes[built.ImprovementsOffset(0, g)] = kTiles[g].Improvements;
     }
     files_->Put("map.sav", built.Bytes);
-    ASSERT_EQ(save_.OpenSave("map.sav", FileAccess::ReadOnly).Result(), LoadOutcome::Kind::Loaded);
+    ASSERT_TRUE(save_.OpenSave("map.sav", FileAccess::ReadOnly).IsLoaded());
   }
 
   TilePaints Paint(const Layers& layers) const { return PaintTiles(save_.Tiles(0), layers); }

@@ -29,8 +29,8 @@ class DiskFiles {
     std::filesystem::create_directories(Path().parent_path());
     testing::WriteBytes(Path(), bytes);
     OpenResult opened = DiskFileOpener()->Open(Path(), access);
-    EXPECT_FALSE(opened.Problem.has_value());
-    return std::move(opened.File);
+    EXPECT_TRUE(opened.Succeeded());
+    return opened.Succeeded() ? std::move(opened.Value()) : nullptr;
   }
   Bytes Holds() const { return testing::ReadBytes(Path()); }
   OpenResult OpenMissing() { return DiskFileOpener()->Open(dir_ / "missing.sav", FileAccess::ReadWrite); }
@@ -53,11 +53,11 @@ class MemoryFiles {
  public:
   std::unique_ptr<ByteFile> Open(const Bytes& bytes, FileAccess access = FileAccess::ReadWrite) {
     bytes_ = opener_.Put("file.sav", bytes);
-    return std::move(opener_.Open("file.sav", access).File);
+    return std::move(opener_.Open("file.sav", access).Value());
   }
   Bytes Holds() const { return *bytes_; }
   OpenResult OpenMissing() { return opener_.Open("missing.sav", FileAccess::ReadWrite); }
-  bool MissingWasCreated() { return opener_.Open("missing.sav", FileAccess::ReadOnly).File != nullptr; }
+  bool MissingWasCreated() { return opener_.Open("missing.sav", FileAccess::ReadOnly).Succeeded(); }
   void PutAnotherFileUnderItsName(const Bytes& bytes) { opener_.Put("file.sav", bytes); }
 
  private:
@@ -136,9 +136,10 @@ TYPED_TEST(ByteFileContractTest, IsNamedByItsPathUntilAnotherFileTakesTheName) {
 
 TYPED_TEST(ByteFileContractTest, AMissingFileIsNotFoundAndNotCreated) {
   const OpenResult opened = this->files_.OpenMissing();
-  EXPECT_EQ(opened.File, nullptr);
-  ASSERT_TRUE(opened.Problem.has_value());
-  EXPECT_EQ(opened.Problem->Kind, FailureKind::NotFound);
+  ASSERT_FALSE(opened.Succeeded());
+  EXPECT_EQ(opened.Problem()->Kind, FailureKind::OpenFailed);
+  ASSERT_TRUE(opened.Problem()->Cause.has_value());
+  EXPECT_EQ(opened.Problem()->Cause->Kind, SystemErrorKind::NotFound);
   EXPECT_FALSE(this->files_.MissingWasCreated());
 }
 
@@ -167,8 +168,8 @@ TEST(DiskFileTest, ReadsAndWritesPast4GiB) {
   LengthenSparsely(path, kFar + 8);
 
   OpenResult opened = DiskFileOpener()->Open(path, FileAccess::ReadWrite);
-  ASSERT_TRUE(opened.File) << opened.Problem->Number();
-  ByteFile& file = *opened.File;
+  ASSERT_TRUE(opened.Succeeded()) << static_cast<int>(opened.Problem()->Kind);
+  ByteFile& file = *opened.Value();
   const FileLength length = file.Length();
   ASSERT_TRUE(length.Status.IsOk());
   EXPECT_EQ(length.Bytes, kFar + 8);

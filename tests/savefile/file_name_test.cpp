@@ -42,7 +42,7 @@ TEST(FileNameTest, AFileNamedInAnyScriptLoadsAndSaves) {
 
     SaveFile save;
     const LoadOutcome outcome = save.OpenSave(file.Path());
-    ASSERT_EQ(outcome.Result(), LoadOutcome::Kind::Loaded) << outcome;
+    ASSERT_TRUE(outcome.IsLoaded()) << outcome;
     EXPECT_EQ(outcome.MapCount(), 2);
 
     const std::uint8_t before = save.Tiles(1)[2].Improvements;

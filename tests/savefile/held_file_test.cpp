@@ -24,33 +24,33 @@ class HeldFileTest : public ::testing::Test {
 
 TEST_F(HeldFileTest, EachLoadReleasesTheFileHeldBefore) {
   SaveFile save(std::make_shared<testing::FaultyOpener>(plan_));
-  ASSERT_EQ(save.OpenSave(PathOf("a.sav")).Result(), LoadOutcome::Kind::Loaded);
+  ASSERT_TRUE(save.OpenSave(PathOf("a.sav")).IsLoaded());
   EXPECT_EQ(plan_->OpenFiles, 1);
 
   ASSERT_EQ(save.OpenSave(PathOf("b.sav")).MapCount(), 3);
   EXPECT_EQ(plan_->OpenFiles, 1);
   EXPECT_EQ(save.FileVersion(), 50);
 
-  EXPECT_EQ(save.OpenSave(PathOf("bad.sav")).Result(), LoadOutcome::Kind::NotValid);
+  EXPECT_EQ(save.OpenSave(PathOf("bad.sav")).Problem()->Kind, FailureKind::NotValid);
   EXPECT_EQ(plan_->OpenFiles, 0);
   EXPECT_FALSE(save.IsHeld());
 
-  ASSERT_EQ(save.OpenSave(PathOf("a.sav")).Result(), LoadOutcome::Kind::Loaded);
-  EXPECT_EQ(save.OpenSave(PathOf("missing.sav")).Problem()->Kind, FailureKind::NotFound);
+  ASSERT_TRUE(save.OpenSave(PathOf("a.sav")).IsLoaded());
+  EXPECT_EQ(save.OpenSave(PathOf("missing.sav")).Problem()->Kind, FailureKind::OpenFailed);
   EXPECT_EQ(plan_->OpenFiles, 0);
 }
 
 TEST_F(HeldFileTest, CloseAndDestructionReleaseTheFile) {
   {
     SaveFile save(std::make_shared<testing::FaultyOpener>(plan_));
-    ASSERT_EQ(save.OpenSave(PathOf("a.sav")).Result(), LoadOutcome::Kind::Loaded);
+    ASSERT_TRUE(save.OpenSave(PathOf("a.sav")).IsLoaded());
     save.CloseSave();
     EXPECT_EQ(plan_->OpenFiles, 0);
     EXPECT_FALSE(save.IsHeld());
     EXPECT_EQ(save.MapCount(), 0u);
     save.CloseSave();  // closing twice is harmless
 
-    ASSERT_EQ(save.OpenSave(PathOf("a.sav")).Result(), LoadOutcome::Kind::Loaded);
+    ASSERT_TRUE(save.OpenSave(PathOf("a.sav")).IsLoaded());
   }
   EXPECT_EQ(plan_->OpenFiles, 0);
 }

@@ -28,13 +28,12 @@ using testing::PutInt16;
 using testing::PutInt32;
 using testing::SaveShape;
 using Bytes = std::vector<std::uint8_t>;
-using Kind = LoadOutcome::Kind;
+using Kind = FailureKind;
 
 struct RefusalCase {
   const char* Name;
   std::function<Bytes()> Make;
-  Kind ExpectedKind;
-  int ExpectedNumber;  // for LoadFailed
+  Kind Expected;
 };
 
 Bytes Built(SaveShape shape) { return BuildSave(shape).Bytes; }
@@ -67,10 +66,8 @@ TEST_P(RefusalTest, IsRefusedAndLeavesTheFileAlone) {
   const testing::SaveOnDisk file(testing::SaveOnDisk::OfBytes{c.Make()});
   SaveFile save;
   const LoadOutcome outcome = save.OpenSave(file.Path());
-  EXPECT_EQ(outcome.Result(), c.ExpectedKind) << outcome;
-  if (c.ExpectedKind == Kind::LoadFailed) {
-    EXPECT_EQ(outcome.Problem()->Number(), c.ExpectedNumber);
-  }
+  ASSERT_FALSE(outcome.IsLoaded()) << outcome;
+  EXPECT_EQ(outcome.Problem()->Kind, c.Expected) << outcome;
   EXPECT_FALSE(save.IsHeld());
   EXPECT_EQ(save.MapCount(), 0u);
   EXPECT_EQ(file.OnDisk(), file.Original());
@@ -79,97 +76,101 @@ TEST_P(RefusalTest, IsRefusedAndLeavesTheFileAlone) {
 INSTANTIATE_TEST_SUITE_P(
     NotSaveFiles, RefusalTest,
     ::testing::Values(
-        RefusalCase{"empty", [] { return Bytes{}; }, Kind::NotValid, 0},
-        RefusalCase{"nine_bytes", [] { return Bytes{'C', 'I', 'V', 'I', 'L', 'I', 'Z', 'E', 0}; }, Kind::NotValid, 0},
+        RefusalCase{"empty", [] { return Bytes{}; }, Kind::NotValid},
+        RefusalCase{"nine_bytes", [] { return Bytes{'C', 'I', 'V', 'I', 'L', 'I', 'Z', 'E', 0}; }, Kind::NotValid},
         RefusalCase{"magic_in_lower_case",
                     [] { return Patched({}, [](Bytes& b) { std::copy_n("civilize", 8, b.begin()); }); },
-                    Kind::NotValid, 0},
+                    Kind::NotValid},
         RefusalCase{"signature_bytes_swapped", [] { return Patched({}, [](Bytes& b) { PutInt16(b, 8, 0x001A); }); },
-                    Kind::NotValid, 0},
-        RefusalCase{"ten_valid_bytes_then_end", [] { return CutAt({}, 10); }, Kind::LoadFailed, 62}),
+                    Kind::NotValid},
+        RefusalCase{"ten_valid_bytes_then_end", [] { return CutAt({}, 10); }, Kind::NotValid}),
     testing::ByName());
 
 INSTANTIATE_TEST_SUITE_P(
     UnknownVersions, RefusalTest,
     ::testing::Values(RefusalCase{"v41", [] { return Built({.Version = 41, .LayoutVersion = 40}); },
-                                  Kind::UnknownVersion, 0},
+                                  Kind::UnknownVersion},
                       RefusalCase{"v45", [] { return Built({.Version = 45, .LayoutVersion = 44}); },
-                                  Kind::UnknownVersion, 0},
+                                  Kind::UnknownVersion},
                       RefusalCase{"v48", [] { return Built({.Version = 48, .LayoutVersion = 49}); },
-                                  Kind::UnknownVersion, 0},
+                                  Kind::UnknownVersion},
                       RefusalCase{"v51", [] { return Built({.Version = 51, .LayoutVersion = 50}); },
-                                  Kind::UnknownVersion, 0},
+                                  Kind::UnknownVersion},
                       RefusalCase{"v0", [] { return Built({.Version = 0, .LayoutVersion = 39}); },
-                                  Kind::UnknownVersion, 0}),
+                                  Kind::UnknownVersion}),
     testing::ByName());
 
 INSTANTIATE_TEST_SUITE_P(
     BadSizes, RefusalTest,
     ::testing::Values(
         RefusalCase{"v49_count216_overflows", [] { return Built({.Version = 49, .Count = 216, .TileCount = 2}); },
-                    Kind::LoadFailed, 6},
+                    Kind::Overflow},
         RefusalCase{"v50_count204_overflows", [] { return Built({.Version = 50, .Count = 204, .TileCount = 2}); },
-                    Kind::LoadFailed, 6},
+                    Kind::Overflow},
         RefusalCase{"v49_count_beyond_32_bits",
                     [] { return Patched({.Version = 49}, [](Bytes& b) { PutInt32(b, 29728, 0x7FFFFFFF); }); },
-                    Kind::LoadFailed, 6},
+                    Kind::Overflow},
         RefusalCase{"v50_negative_count",
                     [] { return Patched({.Version = 50}, [](Bytes& b) { PutInt32(b, 29896, -1); }); },
-                    Kind::LoadFailed, 5},
+                    Kind::EntryCountNegative},
         RefusalCase{"v49_negative_count_inside_file",
                     [] { return Patched({.Version = 49}, [](Bytes& b) { PutInt32(b, 29728, -100); }); },
-                    Kind::LoadFailed, 5},
-        RefusalCase{"tile_count_0", [] { return Built({.Version = 39, .TileCount = 0}); }, Kind::LoadFailed, 9},
-        RefusalCase{"tile_count_negative", [] { return Built({.Version = 44, .TileCount = -5}); }, Kind::LoadFailed,
-                    9},
+                    Kind::EntryCountNegative},
+        RefusalCase{"tile_count_0", [] { return Built({.Version = 39, .TileCount = 0}); }, Kind::TileCountInvalid},
+        RefusalCase{"tile_count_negative", [] { return Built({.Version = 44, .TileCount = -5}); }, Kind::TileCountInvalid},
         RefusalCase{"tile_count_lowest_16_bit", [] { return Built({.Version = 40, .TileCount = -32768}); },
-                    Kind::LoadFailed, 6},
+                    Kind::Overflow},
         RefusalCase{"extra_maps_minus_1", [] { return Built({.Version = 49, .TileCount = 2, .ExtraMaps = -1}); },
-                    Kind::LoadFailed, 10},
+                    Kind::MapCountInvalid},
         RefusalCase{"extra_maps_32767", [] { return Built({.Version = 50, .TileCount = 1, .ExtraMaps = 32767}); },
-                    Kind::LoadFailed, 6},
+                    Kind::Overflow},
         RefusalCase{"extra_maps_huge_in_small_file",
                     [] { return Patched({.Version = 50, .TileCount = 30000}, [](Bytes& b) { PutInt16(b, 29914, 32000); }); },
-                    Kind::LoadFailed, 62}),
+                    Kind::NotValid}),
     testing::ByName());
 
-// A file that ends inside any field or block the load reads.
+// A file that ends inside any field or block the load reads is no save file, as one too short
+// for the prefix is.
 INSTANTIATE_TEST_SUITE_P(
     CutShort, RefusalTest,
     ::testing::Values(
-        RefusalCase{"inside_version", [] { return CutAt({}, 11); }, Kind::LoadFailed, 62},
-        RefusalCase{"before_v39_header", [] { return CutAt({.Version = 39}, 13432); }, Kind::LoadFailed, 62},
-        RefusalCase{"inside_v44_header", [] { return CutAt({.Version = 44}, 13702 + 5); }, Kind::LoadFailed, 62},
-        RefusalCase{"inside_v49_count", [] { return CutAt({.Version = 49}, 29730); }, Kind::LoadFailed, 62},
+        RefusalCase{"inside_version", [] { return CutAt({}, 11); }, Kind::NotValid},
+        RefusalCase{"before_v39_header", [] { return CutAt({.Version = 39}, 13432); }, Kind::NotValid},
+        RefusalCase{"inside_v44_header", [] { return CutAt({.Version = 44}, 13702 + 5); }, Kind::NotValid},
+        RefusalCase{"inside_v49_count", [] { return CutAt({.Version = 49}, 29730); }, Kind::NotValid},
         RefusalCase{"inside_counted_entries", [] { return CutAt({.Version = 50, .Count = 10}, 29900 + 50); },
-                    Kind::LoadFailed, 62},
+                    Kind::NotValid},
         RefusalCase{"inside_extra_maps", [] { return CutWhere(kTwoMaps, [](auto& b) { return b.MapOffset(0) - 1; }); },
-                    Kind::LoadFailed, 62},
+                    Kind::NotValid},
         RefusalCase{"inside_first_opaque_block",
-                    [] { return CutWhere(kTwoMaps, [](auto& b) { return b.MapOffset(0) + 10; }); }, Kind::LoadFailed,
-                    62},
+                    [] { return CutWhere(kTwoMaps, [](auto& b) { return b.MapOffset(0) + 10; }); }, Kind::NotValid},
         RefusalCase{"inside_first_tiles", [] { return CutWhere(kTwoMaps, [](auto& b) { return b.TileOffset(0, 0) + 4; }); },
-                    Kind::LoadFailed, 62},
+                    Kind::NotValid},
         RefusalCase{"inside_first_trailer", [] { return CutWhere(kTwoMaps, [](auto& b) { return b.MapOffset(1) - 1; }); },
-                    Kind::LoadFailed, 62},
+                    Kind::NotValid},
         RefusalCase{"inside_last_map", [] { return CutWhere(kTwoMaps, [](auto& b) { return b.MapOffset(1) + 20; }); },
-                    Kind::LoadFailed, 62},
+                    Kind::NotValid},
         RefusalCase{"one_byte_short_of_last_trailer",
-                    [] { return CutWhere(kTwoMaps, [](auto& b) { return b.MapsEnd() - 1; }); }, Kind::LoadFailed, 62},
+                    [] { return CutWhere(kTwoMaps, [](auto& b) { return b.MapsEnd() - 1; }); }, Kind::NotValid},
         RefusalCase{"v39_one_byte_short_of_its_map",
                     [] { return CutWhere({.Version = 39, .TileCount = 4}, [](auto& b) { return b.MapsEnd() - 1; }); },
-                    Kind::LoadFailed, 62}),
+                    Kind::NotValid}),
     testing::ByName());
 
 TEST(LoadRefusalTest, MissingFileIsNotFoundAndIsNotCreated) {
   testing::TempDir dir;
   const auto path = dir / "missing.sav";
-  SaveFile save;
-  const LoadOutcome outcome = save.OpenSave(path);
-  EXPECT_EQ(outcome.Result(), Kind::LoadFailed);
-  EXPECT_EQ(outcome.Problem()->Number(), 53);
-  EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_FALSE(save.IsHeld());
+  for (const FileAccess access : {FileAccess::ReadWrite, FileAccess::ReadOnly}) {
+    SaveFile save;
+    const LoadOutcome outcome = save.OpenSave(path, access);
+    ASSERT_FALSE(outcome.IsLoaded());
+    EXPECT_EQ(outcome.Problem()->Kind, Kind::OpenFailed);
+    ASSERT_TRUE(outcome.Problem()->Cause.has_value());
+    EXPECT_EQ(outcome.Problem()->Cause->Kind, SystemErrorKind::NotFound);
+    EXPECT_EQ(outcome.Problem()->Access, access) << "a refusal tells what the file was to be opened for";
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(save.IsHeld());
+  }
 }
 
 #ifdef _WIN32
@@ -206,9 +207,8 @@ TEST(LoadRefusalTest, PathsThatAreNotOrdinaryFilesAreRefusedWithoutWaiting) {
   for (const auto& path : paths) {
     SaveFile save;
     const LoadOutcome outcome = save.OpenSave(path);
-    EXPECT_EQ(outcome.Result(), Kind::LoadFailed) << path;
-    EXPECT_EQ(outcome.Problem()->Kind, FailureKind::NotRegularFile) << path;
-    EXPECT_EQ(outcome.Problem()->Number(), 76) << path;
+    ASSERT_FALSE(outcome.IsLoaded()) << path;
+    EXPECT_EQ(outcome.Problem()->Kind, Kind::NotRegularFile) << path;
     EXPECT_FALSE(save.IsHeld());
   }
 }
@@ -222,12 +222,12 @@ TEST(LoadRefusalTest, FileMarkedReadOnlyIsRefusedAndSaysSo) {
   const LoadOutcome outcome = save.OpenSave(file.Path());
   const LoadOutcome toRead = SaveFile().OpenSave(file.Path(), FileAccess::ReadOnly);
   ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // or the folder cannot be removed
-  EXPECT_EQ(outcome.Result(), Kind::LoadFailed);
-  EXPECT_EQ(outcome.Problem()->Number(), 70);
+  ASSERT_FALSE(outcome.IsLoaded());
+  EXPECT_EQ(outcome.Problem()->Kind, Kind::OpenFailed);
   ASSERT_TRUE(outcome.Problem()->Cause.has_value());
   EXPECT_EQ(outcome.Problem()->Cause->Kind, SystemErrorKind::MarkedReadOnly);
   EXPECT_FALSE(save.IsHeld());
-  EXPECT_EQ(toRead.Result(), Kind::Loaded) << "it can still be read";
+  EXPECT_TRUE(toRead.IsLoaded()) << "it can still be read";
 }
 
 TEST(LoadRefusalTest, FileHeldByAnotherProgramIsRefusedWithTheSystemsReason) {
@@ -239,15 +239,15 @@ TEST(LoadRefusalTest, FileHeldByAnotherProgramIsRefusedWithTheSystemsReason) {
   SaveFile save;
   const LoadOutcome outcome = save.OpenSave(file.Path());
   ::CloseHandle(other);
-  EXPECT_EQ(outcome.Result(), Kind::LoadFailed);
-  EXPECT_EQ(outcome.Problem()->Number(), 70);
+  ASSERT_FALSE(outcome.IsLoaded());
+  EXPECT_EQ(outcome.Problem()->Kind, Kind::OpenFailed);
   // Windows' sharing violation, which the C library would only call "Permission denied".
   ASSERT_TRUE(outcome.Problem()->Cause.has_value());
   EXPECT_EQ(outcome.Problem()->Cause->Kind, SystemErrorKind::InUse);
   EXPECT_EQ(outcome.Problem()->Cause->Code, 32);
   EXPECT_FALSE(save.IsHeld());
 
-  EXPECT_EQ(save.OpenSave(file.Path()).Result(), Kind::Loaded) << "once the other program lets go";
+  EXPECT_TRUE(save.OpenSave(file.Path()).IsLoaded()) << "once the other program lets go";
 }
 #else
 TEST(LoadRefusalTest, FileThatCannotBeOpenedForWritingIsRefusedWithTheSystemsReason) {
@@ -263,14 +263,14 @@ TEST(LoadRefusalTest, FileThatCannotBeOpenedForWritingIsRefusedWithTheSystemsRea
   }
   SaveFile save;
   const LoadOutcome outcome = save.OpenSave(path);
-  EXPECT_EQ(outcome.Result(), Kind::LoadFailed);
-  EXPECT_EQ(outcome.Problem()->Number(), 70);
+  ASSERT_FALSE(outcome.IsLoaded());
+  EXPECT_EQ(outcome.Problem()->Kind, Kind::OpenFailed);
   ASSERT_TRUE(outcome.Problem()->Cause.has_value());
   EXPECT_EQ(outcome.Problem()->Cause->Kind, SystemErrorKind::AccessDenied) << outcome;
   EXPECT_EQ(outcome.Problem()->Cause->Code, EACCES) << outcome;
   EXPECT_FALSE(save.IsHeld());
   if (::geteuid() != 0) {
-    EXPECT_EQ(save.OpenSave(path, FileAccess::ReadOnly).Result(), Kind::Loaded) << "it can still be read";
+    EXPECT_TRUE(save.OpenSave(path, FileAccess::ReadOnly).IsLoaded()) << "it can still be read";
   }
 }
 #endif
@@ -283,8 +283,8 @@ TEST(LoadRefusalTest, AFailingDiskIsReportedWithTheSystemsReason) {
     plan->FailLength = failLength;
     SaveFile save(std::make_shared<testing::FaultyOpener>(plan));
     const LoadOutcome outcome = save.OpenSave(file.Path());
-    EXPECT_EQ(outcome.Result(), Kind::LoadFailed);
-    EXPECT_EQ(outcome.Problem()->Number(), 57);
+    ASSERT_FALSE(outcome.IsLoaded());
+    EXPECT_EQ(outcome.Problem()->Kind, Kind::ReadError);
     ASSERT_TRUE(outcome.Problem()->Cause.has_value());
     EXPECT_EQ(outcome.Problem()->Cause->Kind, SystemErrorKind::DeviceError);
     EXPECT_EQ(outcome.Problem()->Cause->Code, EIO);

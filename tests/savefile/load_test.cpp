@@ -30,7 +30,7 @@ TEST_P(LoadsTest, FindsEveryMapWhereTheVersionPutsIt) {
 
   SaveFile save;
   const LoadOutcome outcome = save.OpenSave(file.Path());
-  ASSERT_EQ(outcome.Result(), LoadOutcome::Kind::Loaded) << outcome;
+  ASSERT_TRUE(outcome.IsLoaded()) << outcome;
   EXPECT_EQ(outcome.MapCount(), c.ExpectedMaps);
   EXPECT_EQ(save.FileVersion(), c.Shape.Version);
   EXPECT_EQ(save.MapDataPos(), c.ExpectedMapDataPos);
@@ -87,7 +87,7 @@ TEST(LoadTest, LargestMapCountLoadsWhenTheFileHoldsEveryMap) {
   const testing::SaveOnDisk file({.Version = 49, .TileCount = 1, .ExtraMaps = 32766, .BytesAfter = 0});
   SaveFile save;
   const LoadOutcome outcome = save.OpenSave(file.Path());
-  ASSERT_EQ(outcome.Result(), LoadOutcome::Kind::Loaded);
+  ASSERT_TRUE(outcome.IsLoaded());
   EXPECT_EQ(outcome.MapCount(), 32767);
 }
 

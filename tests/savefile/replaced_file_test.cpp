@@ -4,6 +4,7 @@
 // says why, instead of putting the edit where no one will look and reporting it saved.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "savefile/save_file.h"
@@ -24,7 +25,7 @@ class ReplacedFileTest : public ::testing::TestWithParam<testing::TakeName> {
  protected:
   ReplacedFileTest() {
     const LoadOutcome loaded = save_.OpenSave(file_.Path());
-    EXPECT_EQ(loaded.Result(), LoadOutcome::Kind::Loaded) << loaded;
+    EXPECT_TRUE(loaded.IsLoaded()) << loaded;
     // Map 1, tile 2 gets Improvements it does not hold.
     const MapTiles tiles = save_.Tiles(1);
     edited_ = file_.Original();
@@ -57,15 +58,14 @@ TEST_P(ReplacedFileTest, BetweenLoadAndWriteBackNothingIsWrittenAnywhere) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     const WriteOutcome outcome = save_.WriteMaps();
     ASSERT_FALSE(outcome.Succeeded());
-    EXPECT_EQ(outcome.Problem->Number(), 1005);
     EXPECT_EQ(outcome.Problem->Kind, FailureKind::ReplacedOrRemoved);
   }
   EXPECT_EQ(plan_->BytesWritten, 0);
   if (taken.HeldFileNowAt) {
     EXPECT_EQ(testing::ReadBytes(*taken.HeldFileNowAt), file_.Original());
   }
-  if (std::filesystem::exists(file_.Path())) {
-    EXPECT_EQ(file_.OnDisk(), newer_);
+  if (taken.NewFileAt) {
+    EXPECT_EQ(testing::ReadBytes(*taken.NewFileAt), newer_);
   }
   // As after a refusal of a file changed in place: the caller decides when to let it go.
   EXPECT_TRUE(save_.IsHeld());
@@ -80,12 +80,32 @@ TEST_F(ReplacedFileTest, MovedAwayAndBackTheFileIsWrittenAgain) {
   std::error_code error;
   std::filesystem::rename(file_.Path().parent_path(), away, error);
   if (!error) {
-    EXPECT_EQ(save_.WriteMaps().Problem.value_or(Failure{}).Number(), 1005);
+    EXPECT_EQ(save_.WriteMaps().Problem.value_or(Failure{}).Kind, FailureKind::ReplacedOrRemoved);
     std::filesystem::rename(away, file_.Path().parent_path());
   }
   ASSERT_TRUE(save_.WriteMaps().Succeeded());
   EXPECT_EQ(file_.OnDisk(), edited_);
 }
+
+#ifndef _WIN32
+// The name check itself can fail: once the folder is a loop of symbolic links, the system cannot
+// tell whether the path still names the file. That is no reason to write: nothing is written,
+// and the caller is told why.
+TEST_F(ReplacedFileTest, ANameThatCannotBeCheckedIsNotWritten) {
+  const std::filesystem::path folder = file_.Path().parent_path();
+  const std::filesystem::path away = folder.parent_path() / "away";
+  std::filesystem::rename(folder, away);
+  std::filesystem::create_directory_symlink(folder.filename(), folder);
+
+  const WriteOutcome outcome = save_.WriteMaps();
+  ASSERT_FALSE(outcome.Succeeded());
+  EXPECT_EQ(outcome.Problem->Kind, FailureKind::ReadError);
+  ASSERT_TRUE(outcome.Problem->Cause.has_value());
+  EXPECT_EQ(outcome.Problem->Cause->Code, ELOOP);
+  EXPECT_EQ(plan_->BytesWritten, 0);
+  EXPECT_EQ(testing::ReadBytes(away / file_.Path().filename()), file_.Original());
+}
+#endif
 
 }  // namespace
 }  // namespace tilewright

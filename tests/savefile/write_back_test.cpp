@@ -49,7 +49,7 @@ void EditEveryTile(SaveFile& save, const BuiltSave& built, Bytes& expected, std:
 
 void Load(SaveFile& save, const SaveOnDisk& file) {
   const LoadOutcome outcome = save.OpenSave(file.Path());
-  ASSERT_EQ(outcome.Result(), LoadOutcome::Kind::Loaded) << outcome;
+  ASSERT_TRUE(outcome.IsLoaded()) << outcome;
 }
 
 class RoundTripTest : public ::testing::TestWithParam<SaveShape> {};
@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(EveryVersion, RoundTripTest,
                                            SaveShape{.Version = 49, .Count = 3, .TileCount = 30001, .ExtraMaps = 1}));
 
 const SaveShape kTwoMaps{.Version = 49, .Count = 2, .TileCount = 6, .ExtraMaps = 1, .BytesAfter = 9};
+// The same, ending with its last map.
+const SaveShape kTwoMapsNothingAfter{.Version = 49, .Count = 2, .TileCount = 6, .ExtraMaps = 1, .BytesAfter = 0};
 // Large enough that the file is read back in several pieces, whose ends fall inside tile records.
 const SaveShape kLargest{.Version = 50, .Count = 1, .TileCount = 32767, .ExtraMaps = 3, .BytesAfter = 5};
 
@@ -165,7 +167,6 @@ TEST_P(ForeignChangeTest, IsRefusedAndKeptAndNothingOfTheRefusalStaysBehind) {
 
   const WriteOutcome refused = edit.save.WriteMaps();
   ASSERT_FALSE(refused.Succeeded());
-  EXPECT_EQ(refused.Problem->Number(), 1001);
   EXPECT_EQ(refused.Problem->Kind, FailureKind::ChangedOnDisk);
   EXPECT_EQ(edit.file.OnDisk(), newer);
   EXPECT_TRUE(edit.save.IsHeld());
@@ -198,6 +199,13 @@ const ForeignChange kForeignChanges[] = {
     {"tile_last_byte", kTwoMaps, Before::Nothing,
      [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.TileOffset(1, 5) + 5] ^= 1; }},
     {"trailer", kTwoMaps, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.MapOffset(1) - 1] ^= 1; }},
+    // The maps' last byte ends the file, or bytes the maps do not hold follow it; every one is
+    // compared.
+    {"maps_last_byte_ending_the_file", kTwoMapsNothingAfter, Before::Nothing,
+     [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.MapsEnd() - 1] ^= 1; }},
+    {"maps_last_byte", kTwoMaps, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.MapsEnd() - 1] ^= 1; }},
+    {"after_the_last_map", kTwoMaps, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.MapsEnd()] ^= 1; }},
+    {"file_last_byte", kTwoMaps, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave&) { b.back() ^= 1; }},
     {"longer", kTwoMaps, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave&) { b.push_back(0); }},
     {"shorter", kTwoMaps, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave&) { b.pop_back(); }},
     {"cut_inside_maps", kTwoMaps, Before::Nothing,
@@ -210,6 +218,10 @@ const ForeignChange kForeignChanges[] = {
      [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.TileOffset(0, 5)] ^= 0x40; }},
     {"large_file_last_map", kLargest, Before::Nothing,
      [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.TileOffset(3, 32000)] ^= 0x40; }},
+    {"large_file_after_the_last_map", kLargest, Before::Nothing, [](Bytes& b, const Bytes&, const BuiltSave&) { b.back() ^= 0x40; }},
+    // The file is read back in pieces of 64 KiB: the last byte of one in the middle.
+    {"large_file_last_byte_of_a_piece", kLargest, Before::Nothing,
+     [](Bytes& b, const Bytes&, const BuiltSave&) { b[3 * 64 * 1024 - 1] ^= 0x40; }},
     // A write that failed part way leaves some Improvements as they were and some as that write
     // meant them. That is no reason to let any other change through.
     {"after_failed_write_prefix", kTwoMaps, Before::AFailedWrite,
@@ -226,6 +238,8 @@ const ForeignChange kForeignChanges[] = {
      }},
     {"after_failed_write_longer", kTwoMaps, Before::AFailedWrite,
      [](Bytes& b, const Bytes&, const BuiltSave&) { b.push_back(1); }},
+    {"after_failed_write_after_the_last_map", kTwoMaps, Before::AFailedWrite,
+     [](Bytes& b, const Bytes&, const BuiltSave& s) { b[s.MapsEnd() + 3] ^= 1; }},
     // A failed flush is a failed write: what it meant may or may not be on disk.
     {"after_failed_flush_improvements_no_write_meant", kTwoMaps, Before::AFailedFlush, ImprovementsNoWriteMeant},
     {"after_failed_flush_prefix", kTwoMaps, Before::AFailedFlush,
@@ -238,24 +252,11 @@ const ForeignChange kForeignChanges[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(AnyByteUpToTheLastMap, ForeignChangeTest, ::testing::ValuesIn(kForeignChanges),
-                         testing::ByName());
+INSTANTIATE_TEST_SUITE_P(AnyByte, ForeignChangeTest, ::testing::ValuesIn(kForeignChanges), testing::ByName());
 
-TEST(WriteBackTest, BytesAfterTheLastMapMayChangeAndAreKept) {
-  const SaveOnDisk file(kTwoMaps);
-  SaveFile save;
-  Load(save, file);
-
-  Bytes expected = file.Original();
-  expected.back() ^= 0xFF;
-  file.Overwrite(expected);
-  EditEveryTile(save, file.Built(), expected);
-  ASSERT_TRUE(save.WriteMaps().Succeeded());
-  EXPECT_EQ(file.OnDisk(), expected);
-}
-
-// Bytes this program never writes (the prefix and each map's trailer), changed by another
-// program after the check and before the write-back reaches them, keep the other program's values.
+// Bytes this program never writes (the prefix, each map's trailer and those after the last map),
+// changed by another program after the check and before the write-back reaches them, keep the
+// other program's values.
 TEST(WriteBackTest, BytesNeverWrittenKeepAChangeMadeJustBeforeTheWrite) {
   EditedThroughFaultyFile edit;
   const BuiltSave& built = edit.file.Built();
@@ -266,7 +267,7 @@ TEST(WriteBackTest, BytesNeverWrittenKeepAChangeMadeJustBeforeTheWrite) {
     changed = true;
     Bytes now = edit.file.OnDisk();
     for (const std::int64_t at : {std::int64_t{300}, built.MapOffset(1) - 2, built.MapOffset(1) - 1,
-                                  built.MapsEnd() - 2, built.MapsEnd() - 1}) {
+                                  built.MapsEnd() - 2, built.MapsEnd() - 1, built.MapsEnd() + 8}) {
       now[static_cast<std::size_t>(at)] ^= 0xA5;
       expected[static_cast<std::size_t>(at)] ^= 0xA5;
     }
@@ -291,7 +292,7 @@ TEST_P(WriteFaultTest, FailedWriteIsReportedAndALaterWriteCompletesIt) {
   edit.plan->FailFlush = GetParam().FailFlush;
   const WriteOutcome failed = edit.save.WriteMaps();
   ASSERT_FALSE(failed.Succeeded());
-  EXPECT_EQ(failed.Problem->Number(), 61);
+  EXPECT_EQ(failed.Problem->Kind, FailureKind::WriteError);
   ASSERT_TRUE(failed.Problem->Cause.has_value());
   // What the disk said stays what it is: a full disk, or a failing one at the flush.
   EXPECT_EQ(failed.Problem->Cause->Kind,
@@ -341,7 +342,7 @@ TEST_P(ReadFaultTest, IsReportedNothingIsWrittenAndALaterWriteCompletesTheEdit) 
   GetParam().Plant(*edit.plan);
   const WriteOutcome outcome = edit.save.WriteMaps();
   ASSERT_FALSE(outcome.Succeeded());
-  EXPECT_EQ(outcome.Problem->Number(), 57);
+  EXPECT_EQ(outcome.Problem->Kind, FailureKind::ReadError);
   ASSERT_TRUE(outcome.Problem->Cause.has_value());
   EXPECT_EQ(outcome.Problem->Cause->Kind, SystemErrorKind::DeviceError);
   EXPECT_EQ(edit.plan->BytesWritten, 0);

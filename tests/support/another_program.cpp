@@ -36,38 +36,48 @@ bool Move(const fs::path& from, const fs::path& to) { return RenameOver(from, to
 
 fs::path FolderBeside(const fs::path& path) { return path.parent_path().parent_path() / "moved-folder"; }
 
-const std::array<TakeName, 5> kWays = {{
+const std::array<TakeName, 6> kWays = {{
     {"saved_over_by_renaming",
      [](const fs::path& path, const std::vector<std::uint8_t>& newer) {
        const fs::path written = path.parent_path() / "new-save.tmp";
        WriteBytes(written, newer);
        const bool done = RenameOver(written, path);
        if (!done) fs::remove(written);
-       return NameTaken{done, std::nullopt};
+       return NameTaken{done, std::nullopt, path};
      },
      true},
-    {"deleted", [](const fs::path& path, const std::vector<std::uint8_t>&) { return NameTaken{Delete(path), std::nullopt}; },
+    {"deleted",
+     [](const fs::path& path, const std::vector<std::uint8_t>&) { return NameTaken{Delete(path), std::nullopt, {}}; },
      true},
     {"moved_away",
      [](const fs::path& path, const std::vector<std::uint8_t>&) {
        const fs::path to = path.parent_path() / "moved.sav";
-       return NameTaken{Move(path, to), to};
+       return NameTaken{Move(path, to), to, {}};
      },
      true},
     // Windows' own file system refuses to move a folder while a file in it is open; wine does not.
     {"folder_moved_away",
      [](const fs::path& path, const std::vector<std::uint8_t>&) {
        const fs::path to = FolderBeside(path);
-       return NameTaken{Move(path.parent_path(), to), to / path.filename()};
+       return NameTaken{Move(path.parent_path(), to), to / path.filename(), {}};
      },
      false},
     {"folder_moved_away_and_a_new_file_put_in_its_place",
      [](const fs::path& path, const std::vector<std::uint8_t>& newer) {
        const fs::path to = FolderBeside(path);
-       if (!Move(path.parent_path(), to)) return NameTaken{false, std::nullopt};
+       if (!Move(path.parent_path(), to)) return NameTaken{false, std::nullopt, {}};
        fs::create_directory(path.parent_path());
        WriteBytes(path, newer);
-       return NameTaken{true, to / path.filename()};
+       return NameTaken{true, to / path.filename(), path};
+     },
+     false},
+    // The path then leads through a file: the system says "not a directory", not "no such file".
+    {"folder_moved_away_and_a_file_put_where_it_was",
+     [](const fs::path& path, const std::vector<std::uint8_t>& newer) {
+       const fs::path to = FolderBeside(path);
+       if (!Move(path.parent_path(), to)) return NameTaken{false, std::nullopt, {}};
+       WriteBytes(path.parent_path(), newer);
+       return NameTaken{true, to / path.filename(), path.parent_path()};
      },
      false},
 }};

@@ -15,6 +15,8 @@ struct NameTaken {
   bool Done = false;  // whether the system let it happen
   // Where the file this program holds can now be found, if anywhere.
   std::optional<std::filesystem::path> HeldFileNowAt;
+  // Where the act put a new file of its own, if it did: under the name, or where the folder was.
+  std::optional<std::filesystem::path> NewFileAt;
 };
 
 struct TakeName {
@@ -35,7 +37,8 @@ inline constexpr bool kWindows = false;
 #endif
 
 // Saving a new file and renaming it over the name, deleting the file, moving it away, moving its
-// folder away, and moving the folder away with a new file put under the same name.
+// folder away, moving the folder away with a new file put under the same name, and moving the
+// folder away with a file put where it was.
 std::span<const TakeName> WaysToTakeAName();
 
 }  // namespace tilewright::testing

@@ -67,7 +67,7 @@ FaultyOpener::FaultyOpener(std::shared_ptr<FaultPlan> plan, std::shared_ptr<File
 
 OpenResult FaultyOpener::Open(const std::filesystem::path& path, FileAccess access) {
   OpenResult opened = files_->Open(path, access);
-  if (opened.File) opened.File = std::make_unique<FaultyFile>(std::move(opened.File), plan_);
+  if (opened.Succeeded()) opened.Value() = std::make_unique<FaultyFile>(std::move(opened.Value()), plan_);
   return opened;
 }
 

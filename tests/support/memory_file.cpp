@@ -39,8 +39,8 @@ void MemoryOpener::Remove(const std::filesystem::path& path) { files_->erase(pat
 
 OpenResult MemoryOpener::Open(const std::filesystem::path& path, FileAccess access) {
   const auto found = files_->find(path);
-  if (found == files_->end()) return OpenResult{nullptr, MakeFailure(FailureKind::NotFound)};
-  return OpenResult{std::make_unique<MemoryFile>(found->second, access, files_, path), std::nullopt};
+  if (found == files_->end()) return OpenFailure(SystemErrorFromErrno(ENOENT), access);
+  return std::unique_ptr<ByteFile>(std::make_unique<MemoryFile>(found->second, access, files_, path));
 }
 
 }  // namespace tilewright::testing

@@ -6,18 +6,16 @@
 
 namespace tilewright {
 
-// How a failed expectation shows a load's outcome: its kind and, for a failure, its kind's number
-// and what the system said.
+// How a failed expectation shows a failure's kind: its place in FailureKind.
+inline void PrintTo(FailureKind kind, std::ostream* out) { *out << "failure kind " << static_cast<int>(kind); }
+
+// How a failed expectation shows a load's outcome: the number of maps, or the failure's kind (as
+// its place in FailureKind) and what the system said.
 inline std::ostream& operator<<(std::ostream& out, const LoadOutcome& outcome) {
-  switch (outcome.Result()) {
-    case LoadOutcome::Kind::Loaded: return out << "Loaded, " << *outcome.MapCount() << " maps";
-    case LoadOutcome::Kind::NotValid: return out << "NotValid";
-    case LoadOutcome::Kind::UnknownVersion: return out << "UnknownVersion";
-    case LoadOutcome::Kind::LoadFailed: break;
-  }
-  const Failure& failure = *outcome.Problem();
-  out << "LoadFailed #" << failure.Number();
-  if (failure.Cause) out << ": " << failure.Cause->Text << " (" << failure.Cause->Code << ")";
+  const Failure* failure = outcome.Problem();
+  if (failure == nullptr) return out << "Loaded, " << *outcome.MapCount() << " maps";
+  out << "Failed, kind " << static_cast<int>(failure->Kind);
+  if (failure->Cause) out << ": " << failure->Cause->Text << " (" << failure->Cause->Code << ")";
   return out;
 }
 

@@ -81,14 +81,14 @@ TEST_F(CommandsTest, ARefusedLoadLeavesNoFileAndOneMessageShownAfterTheCursorIsB
   EXPECT_FALSE(std::filesystem::exists(dir_ / "missing.sav")) << "a load creates no file";
 }
 
-TEST_F(CommandsTest, ALoadThatFailsPartWayGivesTheFailuresNumberAndWords) {
+TEST_F(CommandsTest, ALoadThatFailsPartWaySaysWhyAndHoldsNoFile) {
   BuiltSave cut = BuildSave({.Version = 40, .TileCount = 9});
   cut.Bytes.resize(static_cast<std::size_t>(cut.MapOffset(0) + 20));  // it ends inside the map
   const auto shortFile = Write("short.sav", cut.Bytes);
   Browse(shortFile);
   ASSERT_EQ(view_.Messages.size(), 1u);
-  EXPECT_EQ(view_.Messages[0].Text, "An unexpected error (#62) occurred while loading " + NameInMessages(shortFile) +
-                                        ".\n\nThe file ends too early: it is shorter than its own header says.");
+  EXPECT_EQ(view_.Messages[0].Text,
+            NameInMessages(shortFile) + " is not a valid Civilization II savegame or scenario.");
 
   const auto worn = Write("worn disk.sav", BuildSave({.Version = 44}).Bytes);
   faults_->FailReads = true;
@@ -284,10 +284,9 @@ TEST_F(CommandsTest, AFileSavedMeanwhileByAnotherProgramIsNotOverwritten) {
   WriteBytes(path, newer);
   Click(Control::cmdApply);
   ASSERT_EQ(view_.Messages.size(), 1u);
-  EXPECT_EQ(view_.Messages[0].Text,
-            "An unexpected error (#1001) occurred while saving " + NameInMessages(path) +
-                ".\n\nThe file was changed by another program since it was loaded; nothing was written. Load it "
-                "again to edit its current contents.");
+  EXPECT_EQ(view_.Messages[0].Text, NameInMessages(path) +
+                                        " was changed by another program since it was loaded; nothing was written. "
+                                        "Load it again.");
   EXPECT_EQ(ReadBytes(path), newer);
   EXPECT_TRUE(FileHeld());
 }

@@ -41,9 +41,9 @@ TEST_P(ReplacedFileTest, ApplyWritesNothingAnywhereAndSaysWhy) {
   ASSERT_TRUE(taken.Done);
   ASSERT_EQ(view_.Messages.size(), 1u);
   EXPECT_TRUE(view_.Messages[0].Warning);
-  EXPECT_EQ(view_.Messages[0].Text, "An unexpected error (#1005) occurred while saving " + NameInMessages(Path()) +
-                                        ".\n\nThe file was replaced or removed by another program since it was "
-                                        "loaded; nothing was written. Load it again.");
+  EXPECT_EQ(view_.Messages[0].Text, NameInMessages(Path()) +
+                                        " was replaced or removed by another program since it was loaded; nothing "
+                                        "was written. Load it again.");
   EXPECT_EQ(faults_->BytesWritten, 0);
   if (taken.HeldFileNowAt) {
     EXPECT_EQ(ReadBytes(*taken.HeldFileNowAt), built_.Bytes);

@@ -190,7 +190,9 @@ TEST_F(UndoRedoTest, AnUndoOfAFileAnotherProgramChangedIsRefusedAndItsBytesSurvi
   WriteBytes(Path(), newer);
   Undo();
   ASSERT_EQ(view_.Messages.size(), 1u);
-  EXPECT_NE(view_.Messages[0].Text.find("changed by another program"), std::string::npos) << view_.Messages[0].Text;
+  EXPECT_EQ(view_.Messages[0].Text, NameInMessages(Path()) +
+                                        " was changed by another program since it was loaded; nothing was written. "
+                                        "Load it again.");
   EXPECT_EQ(ReadBytes(Path()), newer);
   EXPECT_TRUE(Shown(MenuCommand::Undo).Enabled) << "the step is still there to undo";
 }

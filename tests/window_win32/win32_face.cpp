@@ -10,6 +10,7 @@
 
 #include "window_model/control_table.h"
 #include "window_win32/message_loop.h"
+#include "window_win32/registry_recent_files.h"
 #include "window_win32/wide_text.h"
 
 void PrintTo(const RECT& rect, std::ostream* out) {
@@ -21,6 +22,13 @@ namespace tilewright::testing {
 namespace {
 
 Win32Face* current = nullptr;
+
+// Whether a menu runs its loop on this thread.
+bool InMenu() {
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof(thread);
+  return ::GetGUIThreadInfo(::GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE) != 0;
+}
 
 bool BusyCursorShown() { return ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT); }
 
@@ -37,12 +45,6 @@ class CursorProbeOpener final : public FileOpener {
   std::vector<bool>& seen_;
   FaultyOpener files_;
 };
-
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};
@@ -92,15 +94,24 @@ HWND FileNameField(HWND dialog) {
 
 }  // namespace
 
-Win32Face::Win32Face(std::shared_ptr<FaultPlan> faults, std::optional<std::filesystem::path> file)
-    : faults_(std::move(faults)) {
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+Win32Face::Win32Face(std::shared_ptr<FaultPlan> faults, std::optional<std::filesystem::path> file,
+                     std::shared_ptr<SettingsKey> settings)
+    : faults_(std::move(faults)), settings_(settings ? std::move(settings) : std::make_shared<SettingsKey>()) {
   // A message left from a window of an earlier test in this thread must not end this one.
   MSG left{};
   while (::PeekMessageW(&left, nullptr, 0, 0, PM_REMOVE)) {
   }
   current = this;
   timer_ = ::SetTimer(nullptr, 0, 20, &Win32Face::OnTimer);
-  window_ = std::make_unique<win32::FrmMain>(std::make_shared<CursorProbeOpener>(busyWhileOpening_, faults_));
+  window_ = std::make_unique<win32::FrmMain>(
+      ModelServices{std::make_shared<CursorProbeOpener>(busyWhileOpening_, faults_),
+                    win32::RegistryRecentFiles(HKEY_CURRENT_USER, settings_->Path()), "1.0.0"});
   if (file) window_->LoadWhenShown(*file);
   window_->Show(SW_SHOWNORMAL);
   ::SetForegroundWindow(Window());
@@ -120,6 +131,15 @@ Win32Face::~Win32Face() {
 void CALLBACK Win32Face::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (current == nullptr) return;
   if (const HWND dialog = ActiveDialog()) current->AnswerDialog(dialog);
+  // A menu up and waiting gets the next key kept for it; with none left, it waits for keys no
+  // test will give, and is closed, as a user gives up on it.
+  if (InMenu() && HIWORD(::GetQueueStatus(QS_KEY | QS_POSTMESSAGE)) == 0) {
+    if (current->menuKeys_.empty()) {
+      ::EndMenu();
+    } else {
+      current->PressNextMenuKey();
+    }
+  }
 }
 
 // Reads the dialog as the user sees it, then answers it: the actions are posted, as clicks are,
@@ -402,8 +422,13 @@ void Win32Face::CloseBox() {
 }
 
 void Win32Face::HandleMessages() {
-  if (window_ == nullptr) return;
-  if (!win32::HandleWaitingMessages(*window_)) quit_ = true;
+  openMenu_ = nullptr;
+  do {
+    if (window_ == nullptr || quit_) return;
+    // Keys kept for a menu that did not open go where the keyboard goes.
+    if (!menuKeys_.empty() && !InMenu()) PressNextMenuKey();
+    if (!win32::HandleWaitingMessages(*window_)) quit_ = true;
+  } while (!menuKeys_.empty());
 }
 
 std::unique_ptr<FaceDriver> StartFace(std::shared_ptr<FaultPlan> faults, std::optional<std::filesystem::path> file) {
@@ -411,31 +436,12 @@ std::unique_ptr<FaceDriver> StartFace(std::shared_ptr<FaultPlan> faults, std::op
 }
 
 
-// The menu bar and the map window: not drawn by this face yet.
-void Win32Face::PressKeys(std::string_view) { ADD_FAILURE() << "no menus yet"; }
-void Win32Face::SizeMapView(int, int) { ADD_FAILURE() << "no map window yet"; }
-void Win32Face::PointAtMap(PixelPoint) { ADD_FAILURE() << "no map window yet"; }
-void Win32Face::PointAwayFromMap() { ADD_FAILURE() << "no map window yet"; }
-void Win32Face::WheelOnMap(int, PixelPoint) { ADD_FAILURE() << "no map window yet"; }
-void Win32Face::PressKeysInMapWindow(std::string_view) { ADD_FAILURE() << "no map window yet"; }
-void Win32Face::CloseMapWindow() { ADD_FAILURE() << "no map window yet"; }
-std::string Win32Face::MenuCaption(MenuCommand) const { return {}; }
-bool Win32Face::MenuEnabled(MenuCommand) const { return false; }
-bool Win32Face::MenuChecked(MenuCommand) const { return false; }
-std::vector<std::string> Win32Face::RecentFiles() const { return {}; }
-bool Win32Face::DesignAreaKeepsItsSize() const { return false; }
-bool Win32Face::MapWindowShown() const { return false; }
-std::string Win32Face::MapWindowTitle() const { return {}; }
-std::string Win32Face::MapStatus() const { return {}; }
-std::string Win32Face::MapNotice() const { return {}; }
-PixelSize Win32Face::MapPictureSize() const { return {}; }
-picture::Rgb Win32Face::MapPixel(PixelPoint) const { return {}; }
-
-void Win32Face::DragOnMap(PixelPoint, PixelPoint) { ADD_FAILURE() << "no map window yet"; }
-void Win32Face::ShiftClickOnMap(PixelPoint) { ADD_FAILURE() << "no map window yet"; }
-void Win32Face::ChooseOwnerLimit(int) { ADD_FAILURE() << "no map window yet"; }
-void Win32Face::ChooseRiverLimit(int) { ADD_FAILURE() << "no map window yet"; }
-void Win32Face::ClickAnyLandmass() { ADD_FAILURE() << "no map window yet"; }
+// Limiting the request from the map window: not drawn by this face yet.
+void Win32Face::DragOnMap(PixelPoint, PixelPoint) { ADD_FAILURE() << "no limits bar yet"; }
+void Win32Face::ShiftClickOnMap(PixelPoint) { ADD_FAILURE() << "no limits bar yet"; }
+void Win32Face::ChooseOwnerLimit(int) { ADD_FAILURE() << "no limits bar yet"; }
+void Win32Face::ChooseRiverLimit(int) { ADD_FAILURE() << "no limits bar yet"; }
+void Win32Face::ClickAnyLandmass() { ADD_FAILURE() << "no limits bar yet"; }
 LimitsShown Win32Face::MapLimits() const { return {}; }
 
 }  // namespace tilewright::testing

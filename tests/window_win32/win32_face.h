@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "support/faulty_file.h"
+#include "window_win32/key_chords.h"
+#include "window_win32/settings_key.h"
 #include "window_model/control.h"
 #include "window_model/face_checks/face_driver.h"
 #include "window_win32/frm_main.h"
@@ -41,7 +43,10 @@ struct ShownDialog {
 // it and pressing Open or Cancel, message boxes with their OK button).
 class Win32Face : public FaceDriver {
  public:
-  explicit Win32Face(std::shared_ptr<FaultPlan> faults, std::optional<std::filesystem::path> file = std::nullopt);
+  // The files loaded last are kept under `settings`, a key of the test's own; a new one when
+  // none is given.
+  explicit Win32Face(std::shared_ptr<FaultPlan> faults, std::optional<std::filesystem::path> file = std::nullopt,
+                     std::shared_ptr<SettingsKey> settings = nullptr);
   ~Win32Face() override;
 
   HWND Window() const { return window_->Handle(); }
@@ -88,7 +93,7 @@ class Win32Face : public FaceDriver {
   bool Ended() const override { return Window() == nullptr && quit_; }
   const Settings& Records() const override { return window_->MapRequests(); }
 
-  // The menu bar and the map window (to come).
+  // The menu bar and the map window.
   void PressKeys(std::string_view keys) override;
   void SizeMapView(int width, int height) override;
   void PointAtMap(PixelPoint inPicture) override;
@@ -114,7 +119,16 @@ class Win32Face : public FaceDriver {
   PixelSize MapPictureSize() const override;
   picture::Rgb MapPixel(PixelPoint inPicture) const override;
 
+  // The map window's parts, null until it was first shown.
+  HWND MapWindow() const;
+  HWND MapView() const;
+  // The pixel of the picture at the map part's top-left corner, and where a pixel of the
+  // picture stands in the map part.
+  PixelPoint MapScrolled() const;
+  POINT InMapView(PixelPoint inPicture) const;
+
   std::shared_ptr<FaultPlan> faults_;
+  std::shared_ptr<SettingsKey> settings_;
   std::vector<bool> busyWhileOpening_;
   std::deque<std::optional<std::filesystem::path>> fileAnswers_;
   std::vector<ShownDialog> dialogs_;
@@ -125,8 +139,15 @@ class Win32Face : public FaceDriver {
   void AnswerDialog(HWND dialog);
 
   bool quit_ = false;
+  void PressNextMenuKey();
+  // Keys pressed while a menu is to be open, kept until it is up.
+  std::deque<KeyChord> menuKeys_;
+  HMENU openMenu_ = nullptr;  // the menu the keys kept so far will leave open
   UINT_PTR timer_ = 0;
 };
+
+// A window's text, a title or a control's, as the system gives it.
+std::wstring WindowText(HWND window);
 
 // The pixels of the design at 15 twips a pixel, in the window's client area.
 inline RECT Pixels(int left, int top, int width, int height) { return RECT{left, top, left + width, top + height}; }

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "window_model/map_window_view.h"
+#include "window_model/window_model.h"
+#include "window_win32/map_bitmap.h"
+#include "window_win32/map_legend.h"
+#include "window_win32/win32_handles.h"
+
+namespace tilewright::win32 {
+
+// The map window: a second top-level window, owned by the main one, which shows the map the
+// model draws at one screen pixel a picture pixel in a part that scrolls, the legend below it
+// and a status line at the bottom. It forwards the pointer, the wheel, the keys, the scroll
+// bars and its size to the model and decides nothing about what is shown. It is made when it
+// is first to be shown, so the program's start does not pay for it, and only hidden after.
+class FrmMap final : public MapWindowView {
+ public:
+  FrmMap() = default;
+  FrmMap(const FrmMap&) = delete;
+  FrmMap& operator=(const FrmMap&) = delete;
+
+  // The main window that owns it and the model its events go to.
+  void Connect(HWND owner, WindowModel& model) {
+    owner_ = owner;
+    model_ = &model;
+  }
+  // Makes the window, hidden, beside its owner, and tells the model the size of its map part.
+  void Create();
+
+  // Null until it was made, and again once its owner is gone.
+  HWND Handle() const { return frame_; }
+  HWND View() const { return view_; }
+  HWND Notice() const { return notice_; }
+  HWND StatusBar() const { return status_; }
+  HWND Legend() const { return legend_; }
+
+ private:
+  // Building and laying out (frm_map.cpp).
+  void CreateChildren();
+  void LayOut();
+  void PlaceBesideOwner();
+  void TakeDpi(UINT dpi);
+  void UpdateScrollBars();
+
+  // The window procedures and the user's actions (frm_map_events.cpp).
+  static LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK ViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK LegendProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleViewMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  bool OnKey(WPARAM key);
+  void OnScroll(int bar, int request);
+  void OnPointer(POINT inView, WPARAM buttons);
+  void OnButtonDown(POINT inView);
+  void OnWheel(int delta, POINT onScreen);
+  void OnViewSized();
+  void ForwardViewSize();
+  void PaintView(HWND view);
+  PixelPoint ScrollPosition() const;
+
+  // MapWindowView: what the model tells it to show (frm_map_view.cpp).
+  void ShowMapWindow(bool shown) override;
+  void SetMapWindowTitle(std::string_view title) override;
+  void ShowMapPicture(const picture::PixelImage& image) override;
+  void ShowMapNotice(std::string_view text) override;
+  void ScrollMapTo(PixelPoint offset) override;
+  void SetMapStatus(std::string_view text) override;
+  void SetMapLegend(const std::vector<LegendEntry>& entries) override;
+  // The bar of limits: not drawn yet.
+  void ShowLimits(const LimitsShown&) override {}
+
+  HWND owner_ = nullptr;
+  WindowModel* model_ = nullptr;
+  HWND frame_ = nullptr;
+  HWND view_ = nullptr;    // the map's part, with the scroll bars
+  HWND notice_ = nullptr;  // the sentence shown instead of a map
+  HWND legend_ = nullptr;
+  HWND status_ = nullptr;
+  UniqueFont font_;
+  UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+  MapBitmap bitmap_;
+  MapLegend legendEntries_;
+  PixelPoint offset_;
+  std::optional<PixelSize> toldViewport_;  // the size the model was last told
+  // While the window carries out what the model told it, its own events wait for a message
+  // of their own: the model is not to hear back from inside its own call.
+  int inModelCall_ = 0;
+  bool updatingScrollBars_ = false;
+  bool shownBefore_ = false;  // after that, it keeps the size and place the user gives it
+  bool trackingLeave_ = false;
+  std::optional<POINT> dragFrom_;
+  int wheelTurned_ = 0;  // the part of a notch turned so far, from wheels finer than notches
+};
+
+}  // namespace tilewright::win32
