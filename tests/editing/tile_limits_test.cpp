@@ -162,7 +162,7 @@ TEST(TilesWithinTest, EveryLandmassAndOwnerValueIsLookedUpAlike) {
   const BuiltSave built = testing::SaveWithTiles({.Version = 39}, {tiles});
   const SaveOnDisk file(SaveOnDisk::OfBytes{built.Bytes});
   SaveFile save;
-  ASSERT_EQ(save.OpenSave(file.Path()).Result(), LoadOutcome::Kind::Loaded);
+  ASSERT_TRUE(save.OpenSave(file.Path()).IsLoaded());
 
   const auto check = [&](const TileLimits& limits, const auto& kept, const std::string& what) {
     const std::vector<std::uint8_t> within = TilesWithin(limits, save.Tiles(0), std::nullopt);
