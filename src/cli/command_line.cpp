@@ -12,6 +12,7 @@
 #include "cli/help_text.h"
 #include "cli/report.h"
 #include "editing/row_names.h"
+#include "editing/tile_limits.h"
 #include "messages/cli_usage.h"
 #include "picture/pixel_layout.h"
 
@@ -38,6 +39,14 @@ struct Given {
   bool Cities = false;
   std::optional<std::string> Output;
   int Scale = 4;
+  // The limits of where the request lands.
+  std::optional<MapArea> Area;
+  std::set<int> Owners;
+  std::set<int> Landmasses;
+  bool River = false;
+  bool NoRiver = false;
+
+  bool AnyLimit() const { return Area || !Owners.empty() || !Landmasses.empty() || River || NoRiver; }
 };
 
 using Problem = std::optional<std::string>;
@@ -73,10 +82,9 @@ Problem AddRows(std::string_view option, std::string_view value, std::set<int>& 
   });
 }
 
-// "all", in any case.
-bool IsAll(std::string_view text) {
-  constexpr std::string_view kAll = "all";
-  return text.size() == kAll.size() && std::equal(text.begin(), text.end(), kAll.begin(), [](char a, char b) {
+// `word` (lower case), in any case.
+bool IsWord(std::string_view text, std::string_view word) {
+  return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
            return std::tolower(static_cast<unsigned char>(a)) == b;
          });
 }
@@ -96,6 +104,8 @@ constexpr std::string_view kAdd = "--add";
 constexpr std::string_view kRemove = "--remove";
 constexpr std::string_view kOn = "--on";
 constexpr std::string_view kMap = "--map";
+constexpr std::string_view kRiver = "--river";
+constexpr std::string_view kNoRiver = "--no-river";
 
 Problem TakeAdd(Given& given, std::string_view name, std::string_view value) {
   given.Add = true;
@@ -116,7 +126,7 @@ Problem TakeMaps(Given& given, std::string_view name, std::string_view value) {
   // Only a picture takes "all": an edit without --map is already on every map it edits.
   const bool orAll = given.For == kPicture;
   return EachItem(name, value, "number", [&](std::string_view item) -> Problem {
-    if (orAll && IsAll(item)) {
+    if (orAll && IsWord(item, "all")) {
       given.EveryMap = true;
       return std::nullopt;
     }
@@ -137,6 +147,46 @@ Problem TakeScale(Given& given, std::string_view name, std::string_view value) {
   if (!scale) return ScaleProblem(name, value, picture::kLargestScale);
   given.Scale = *scale;
   return std::nullopt;
+}
+
+Problem TakeArea(Given& given, std::string_view name, std::string_view value) {
+  if (given.Area) return AreaTwiceProblem(name);
+  std::vector<int> numbers;
+  if (Problem problem = EachItem(name, value, "number", [&](std::string_view item) -> Problem {
+        const std::optional<int> number = WholeNumber(item, 0, std::numeric_limits<int>::max());
+        if (!number) return AreaProblem(name, value);
+        numbers.push_back(*number);
+        return std::nullopt;
+      })) {
+    return problem;
+  }
+  if (numbers.size() != 4) return AreaProblem(name, value);
+  // Whether a corner lies on the map only the file can tell.
+  if (numbers[1] > numbers[3]) return AreaRowsProblem(name, value);
+  given.Area = MapArea{{numbers[0], numbers[1]}, {numbers[2], numbers[3]}};
+  return std::nullopt;
+}
+
+Problem TakeOwners(Given& given, std::string_view name, std::string_view value) {
+  return EachItem(name, value, "number", [&](std::string_view item) -> Problem {
+    if (IsWord(item, "none")) {
+      given.Owners.insert(kNoOwner);
+      return std::nullopt;
+    }
+    const std::optional<int> owner = WholeNumber(item, 0, kLargestCivilization);
+    if (!owner) return OwnerProblem(name, item, kLargestCivilization);
+    given.Owners.insert(*owner);
+    return std::nullopt;
+  });
+}
+
+Problem TakeLandmasses(Given& given, std::string_view name, std::string_view value) {
+  return EachItem(name, value, "number", [&](std::string_view item) -> Problem {
+    const std::optional<int> landmass = WholeNumber(item, 0, kLargestLandmass);
+    if (!landmass) return LandmassProblem(name, item, kLargestLandmass);
+    given.Landmasses.insert(*landmass);
+    return std::nullopt;
+  });
 }
 
 // An option that takes no value and sets `flag`.
@@ -165,6 +215,11 @@ constexpr OptionRow kOptions[] = {
     {{"--output", true}, kPicture, TakeOutput},
     {{"--scale", true}, kPicture, TakeScale},
     {{"--cities", false}, kPicture, Set<&Given::Cities>},
+    {{"--area", true}, kEdit | kPicture, TakeArea},
+    {{"--owner", true}, kEdit | kPicture, TakeOwners},
+    {{"--landmass", true}, kEdit | kPicture, TakeLandmasses},
+    {{kRiver, false}, kEdit | kPicture, Set<&Given::River>},
+    {{kNoRiver, false}, kEdit | kPicture, Set<&Given::NoRiver>},
 };
 
 // The command's options read from its arguments, at least one FILE among them; or the help, or
@@ -189,19 +244,29 @@ std::variant<Given, NoRequest> ReadArguments(Command command, const std::vector<
   return given;
 }
 
-// What is missing or at odds in the request (--add or --remove, and --on).
+// What is missing or at odds in the request (--add or --remove, and --on, and its limits).
 Problem ChangeProblem(const Given& given) {
-  if (given.Add && given.Remove) return AddAndRemoveProblem(kAdd, kRemove);
+  if (given.Add && given.Remove) return NotTogetherProblem(kAdd, kRemove);
   if (!given.Add && !given.Remove) return NoChangeProblem(kAdd, kRemove);
   if (!given.On) return NoKindsProblem(kOn);
+  if (given.River && given.NoRiver) return NotTogetherProblem(kRiver, kNoRiver);
   return std::nullopt;
+}
+
+TileLimits LimitsOf(const Given& given) {
+  TileLimits limits;
+  limits.Area = given.Area;
+  limits.Owners.assign(given.Owners.begin(), given.Owners.end());
+  limits.Landmasses.assign(given.Landmasses.begin(), given.Landmasses.end());
+  if (given.River || given.NoRiver) limits.River = given.River;
+  return limits;
 }
 
 EditRequest EditOf(Given& given) {
   Request change{given.Remove ? AddOrRemove::Remove : AddOrRemove::Add,
                  {given.ApplyRows.begin(), given.ApplyRows.end()},
                  {given.ImproveRows.begin(), given.ImproveRows.end()},
-                 {}};
+                 LimitsOf(given)};
   return {std::move(given.Files), std::move(change), given.Maps, given.DryRun};
 }
 
@@ -230,8 +295,8 @@ Parsed<PictureRequest> ParsePicture(const std::vector<std::string>& arguments) {
   Given& given = std::get<Given>(read);
   if (given.Files.size() > 1) return Wrong(OneFileToDrawProblem());
   if (given.EveryMap && !given.Maps.empty()) return Wrong(AllWithNumbersProblem(kMap));
-  // A picture needs no request; one begun must be whole.
-  const bool marks = given.Add || given.Remove || given.On;
+  // A picture needs no request; one begun must be whole, and limits begin one.
+  const bool marks = given.Add || given.Remove || given.On || given.AnyLimit();
   if (marks) {
     if (Problem problem = ChangeProblem(given)) return Wrong(*problem);
   }

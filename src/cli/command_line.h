@@ -18,6 +18,8 @@ struct InfoRequest {
 };
 
 // tilewright-cli edit FILE... (--add|--remove) IMPROVEMENTS --on KINDS [--map N]... [--dry-run]
+//                     [--area X0,Y0,X1,Y1] [--owner N[,M]|none]... [--landmass N[,M]]...
+//                     [--river|--no-river]
 struct EditRequest {
   std::vector<std::string> Files;
   Request Change;       // the same request on every map it is carried out on
@@ -26,11 +28,11 @@ struct EditRequest {
 };
 
 // tilewright-cli picture FILE [--map N|all] [-o OUT] [--scale K] [--cities]
-//                        [(--add|--remove) IMPROVEMENTS --on KINDS]
+//                        [(--add|--remove) IMPROVEMENTS --on KINDS [the limits, as edit takes them]]
 struct PictureRequest {
   // The file, the maps and the request, in the edit's terms: Edit.Files holds the one FILE;
-  // Edit.Maps the maps to draw, empty for every map (map 1 when none was named); the rows are
-  // empty when no request was given.
+  // Edit.Maps the maps to draw, empty for every map (map 1 when none was named); the rows and the
+  // limits are empty when no request was given.
   EditRequest Edit;
   bool Marks = false;  // a request was given: its tiles are marked
   bool Cities = false;

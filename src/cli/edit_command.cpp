@@ -38,7 +38,7 @@ int EditFile(const EditRequest& request, const FileOperand& file, std::ostream& 
     ReportProblem(err, *message);
     return kExitFileRefused;
   }
-  if (const std::optional<std::string> refusal = Refusal(request, file.Shown, save.MapCount())) {
+  if (const std::optional<std::string> refusal = Refusal(request, file.Shown, save)) {
     ReportProblem(err, *refusal);
     return kExitFileRefused;
   }

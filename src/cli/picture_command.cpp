@@ -84,7 +84,7 @@ int DrawFile(const PictureRequest& request, const FileOperand& file, std::ostrea
   const std::size_t mapCount = save.MapCount();
   // A request is checked as edit checks it; a picture alone may show any map the file holds.
   const std::optional<std::string> refusal =
-      request.Marks ? Refusal(request.Edit, file.Shown, mapCount)
+      request.Marks ? Refusal(request.Edit, file.Shown, save)
                     : MissingMap(request.Edit.Maps, file.Shown, mapCount);
   if (refusal) {
     ReportProblem(err, *refusal);

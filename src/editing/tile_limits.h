@@ -16,10 +16,18 @@ namespace tilewright {
 // bits of byte 5: 0 to 7, or 15 for none).
 inline constexpr int kLargestCivilization = 7;
 inline constexpr int kNoOwner = 15;
+inline constexpr int kLargestLandmass = 255;
 
-bool HasRiver(const TileRecord& tile);
-int LandmassOf(const TileRecord& tile);
-int OwnerOf(const TileRecord& tile);
+inline constexpr std::size_t kRiverByte = 0;
+inline constexpr std::uint8_t kRiverBit = 0x80;
+inline constexpr std::size_t kLandmassByte = 3;
+inline constexpr std::size_t kOwnerByte = 5;
+inline constexpr int kOwnerShift = 4;
+
+// Inline, as the census reads them for every tile. TileRecord::Rest holds bytes 2 to 5.
+inline bool HasRiver(const TileRecord& tile) { return (tile.Terrain & kRiverBit) != 0; }
+inline int LandmassOf(const TileRecord& tile) { return tile.Rest[kLandmassByte - 2]; }
+inline int OwnerOf(const TileRecord& tile) { return tile.Rest[kOwnerByte - 2] >> kOwnerShift; }
 
 // A rectangle of a map in the game's coordinates, both corners included. When the left x is
 // greater than the right x the rectangle crosses the map's left and right edge, as most worlds

@@ -60,9 +60,9 @@ std::string CliHelpText(const PictureColours& colours) {
   std::string text =
       "Usage: tilewright-cli info [--json] FILE...\n"
       "       tilewright-cli edit FILE... (--add|--remove) IMPROVEMENTS --on KINDS\n"
-      "                      [--map N]... [--dry-run]\n"
+      "                      [LIMITS] [--map N]... [--dry-run]\n"
       "       tilewright-cli picture FILE [--map N|all] [-o OUT.png] [--scale K] [--cities]\n"
-      "                      [(--add|--remove) IMPROVEMENTS --on KINDS]\n"
+      "                      [(--add|--remove) IMPROVEMENTS --on KINDS [LIMITS]]\n"
       "       tilewright-cli --help | --version\n"
       "\n"
       "Shows what Civilization II savegames and scenarios (versions 39, 40, 44, 49 and 50)\n"
@@ -71,8 +71,11 @@ std::string CliHelpText(const PictureColours& colours) {
       "their maps, and where such a change would land.\n"
       "\n"
       "info     For each FILE: its version, its number of maps and of tiles per map, and\n"
-      "         per map the tiles of each terrain and the tiles holding each improvement\n"
-      "         (Farmland, Airbase and Transporter only with both of their bits).\n"
+      "         per map the tiles of each terrain, the tiles holding each improvement\n"
+      "         (Farmland, Airbase and Transporter only with both of their bits), the\n"
+      "         tiles each civilization owns, and each landmass: its number, its tiles,\n"
+      "         land or water (water when every tile of it is Ocean, land when none\n"
+      "         is), and its tiles of each terrain.\n"
       "  --json       Print a JSON array with one object per FILE instead.\n"
       "\n"
       "edit     Change the improvements of the chosen tiles of each FILE and write it back\n"
@@ -80,7 +83,8 @@ std::string CliHelpText(const PictureColours& colours) {
       "         written. Maps beyond the fourth are left as they are.\n"
       "  --add IMPROVEMENTS     Add these improvements ...\n"
       "  --remove IMPROVEMENTS  ... or remove them,\n"
-      "  --on KINDS             on every tile that is of any of these kinds.\n"
+      "  --on KINDS             on every tile that is of any of these kinds\n"
+      "                         and within the LIMITS given.\n"
       "  --map N      Only on map N, numbered from 1; give it again, or N,M, for more maps.\n"
       "               Without it, every map (up to the fourth).\n"
       "  --dry-run    Print how many tiles would change; write nothing.\n"
@@ -95,8 +99,21 @@ std::string CliHelpText(const PictureColours& colours) {
       "               '--map all' even when FILE holds one map, to OUT-mapN.png.\n"
       "  --scale K    Draw each tile 2K pixels wide and K high, K from 1 to 16 (default 4).\n"
       "  --cities     Show the tiles holding City Present.\n"
-      "  --add, --remove, --on  A request as for edit: mark the tiles that it would\n"
-      "               change (the tiles edit --dry-run counts). Nothing is changed.\n"
+      "  --add, --remove, --on, LIMITS  A request as for edit: mark the tiles that it\n"
+      "               would change (the tiles edit --dry-run counts). Nothing is changed.\n"
+      "\n"
+      "LIMITS narrow a request to where it should land. Every limit given must hold,\n"
+      "together with one of the KINDS; without any, every tile of the KINDS is changed.\n"
+      "  --area X0,Y0,X1,Y1  Only tiles from X0 to X1 and from Y0 to Y1, both corners\n"
+      "               included, in the game's coordinates: x from 0 to twice the map's\n"
+      "               width - 1, y from 0 to its height - 1. X0 greater than X1 crosses\n"
+      "               the map's left and right edge; Y0 may not be greater than Y1.\n"
+      "  --owner N    Only tiles owned by civilization N, 0 to 7, or by no one: 'none'.\n"
+      "  --landmass N Only tiles of landmass N, 0 to 255.\n"
+      "  --river      Only tiles with a river;\n"
+      "  --no-river   only tiles without one.\n"
+      "--owner and --landmass take N,M for more, or again; a tile of any of them is in.\n"
+      "info tells the owners and the landmasses of each map.\n"
       "\n"
       "IMPROVEMENTS and KINDS are names from the lists of the window, separated by commas,\n"
       "in any case, with a hyphen for a space if you like (unit-present).\n"
@@ -134,7 +151,9 @@ std::string CliHelpText(const PictureColours& colours) {
       "  tilewright-cli info world.sav\n"
       "  tilewright-cli edit *.scn --remove pollution --on pollution\n"
       "  tilewright-cli edit world.sav --add road --on grassland,plains --map 2 --dry-run\n"
-      "  tilewright-cli picture world.sav --map 2 --add road --on grassland,plains\n";
+      "  tilewright-cli picture world.sav --map 2 --add road --on grassland,plains\n"
+      "  tilewright-cli edit world.sav --add railroad --on grassland,plains --owner 3\n"
+      "  tilewright-cli picture world.sav --add road --on hills --area 90,0,9,29 --river\n";
   return text;
 }
 
@@ -154,8 +173,8 @@ std::string NoFileProblem() { return "no FILE given"; }
 
 std::string OneFileToDrawProblem() { return "'picture' draws one FILE at a time"; }
 
-std::string AddAndRemoveProblem(std::string_view add, std::string_view remove) {
-  return "'" + std::string(add) + "' and '" + std::string(remove) + "' cannot be given together";
+std::string NotTogetherProblem(std::string_view one, std::string_view other) {
+  return "'" + std::string(one) + "' and '" + std::string(other) + "' cannot be given together";
 }
 
 std::string NoChangeProblem(std::string_view add, std::string_view remove) {
@@ -183,6 +202,29 @@ std::string MapNumberProblem(std::string_view option, std::string_view typed, bo
 
 std::string AllWithNumbersProblem(std::string_view option) {
   return "'" + std::string(option) + " all' cannot be given with map numbers";
+}
+
+std::string AreaProblem(std::string_view option, std::string_view typed) {
+  return "'" + std::string(option) + "' takes X0,Y0,X1,Y1, four whole numbers from 0, not " + ShellQuoted(typed);
+}
+
+std::string AreaRowsProblem(std::string_view option, std::string_view typed) {
+  return "'" + std::string(option) + "' takes Y0 no greater than Y1 (an area crosses only the map's left and " +
+         "right edge), not " + ShellQuoted(typed);
+}
+
+std::string AreaTwiceProblem(std::string_view option) {
+  return "'" + std::string(option) + "' can be given only once: a request has one area";
+}
+
+std::string OwnerProblem(std::string_view option, std::string_view typed, int largest) {
+  return "'" + std::string(option) + "' takes civilizations from 0 to " + std::to_string(largest) +
+         " or 'none', not " + ShellQuoted(typed);
+}
+
+std::string LandmassProblem(std::string_view option, std::string_view typed, int largest) {
+  return "'" + std::string(option) + "' takes landmass numbers from 0 to " + std::to_string(largest) + ", not " +
+         ShellQuoted(typed);
 }
 
 std::string ScaleProblem(std::string_view option, std::string_view typed, int largest) {

@@ -32,8 +32,10 @@ std::string NoFileProblem();
 // 'picture' given several.
 std::string OneFileToDrawProblem();
 
+// Two options that exclude each other, such as --add and --remove.
+std::string NotTogetherProblem(std::string_view one, std::string_view other);
+
 // The request: `add`, `remove` and `on` are the names of its options.
-std::string AddAndRemoveProblem(std::string_view add, std::string_view remove);
 std::string NoChangeProblem(std::string_view add, std::string_view remove);
 std::string NoKindsProblem(std::string_view on);
 std::string UnknownImprovementProblem(std::string_view typed);
@@ -45,6 +47,15 @@ std::string EmptyItemProblem(std::string_view option, std::string_view item);
 // The maps: `orAll` when the command takes "all" too.
 std::string MapNumberProblem(std::string_view option, std::string_view typed, bool orAll);
 std::string AllWithNumbersProblem(std::string_view option);
+
+// The limits of where a request lands. The area: four whole numbers from 0, X0,Y0,X1,Y1, given
+// once, with Y0 no greater than Y1 (`typed` is the whole value); the owners: civilizations from 0
+// to `largest` or 'none'; the landmasses: numbers from 0 to `largest`.
+std::string AreaProblem(std::string_view option, std::string_view typed);
+std::string AreaRowsProblem(std::string_view option, std::string_view typed);
+std::string AreaTwiceProblem(std::string_view option);
+std::string OwnerProblem(std::string_view option, std::string_view typed, int largest);
+std::string LandmassProblem(std::string_view option, std::string_view typed, int largest);
 
 // The picture's scale, a whole number from 1 to `largest`.
 std::string ScaleProblem(std::string_view option, std::string_view typed, int largest);

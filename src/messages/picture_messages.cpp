@@ -40,11 +40,7 @@ std::string PictureOverTheFileMessage(std::string_view name, int map) {
 std::string_view NoMemoryForThePicture() { return "there was not enough memory for it"; }
 
 std::string NoMapShapeMessage(std::string_view name, int doubleWidth, int height, std::size_t tiles) {
-  std::string line(name);
-  line += ": no picture drawn: the first two words of the map header, " + std::to_string(doubleWidth) + " and " +
-          std::to_string(height) + ", do not make " + std::to_string(tiles) +
-          " tiles (twice the width, then the height)";
-  return line;
+  return std::string(name) + ": no picture drawn: " + ShapeWordsProblem(doubleWidth, height, tiles);
 }
 
 std::string SeveralFilesMessage(std::string_view pattern, std::size_t files) {

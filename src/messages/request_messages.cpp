@@ -30,6 +30,21 @@ std::string MapNotEditedMessage(std::string_view name, std::size_t maps, int map
          " cannot be edited.";
 }
 
+std::string AreaOutsideMapMessage(std::string_view name, int x, int y, int largestX, int largestY) {
+  return std::string(name) + ": the area's corner " + std::to_string(x) + "," + std::to_string(y) +
+         " lies outside the map (x from 0 to " + std::to_string(largestX) + ", y from 0 to " +
+         std::to_string(largestY) + ").";
+}
+
+std::string NoShapeForAreaMessage(std::string_view name, int doubleWidth, int height, std::size_t tiles) {
+  return std::string(name) + ": no area can be measured: " + ShapeWordsProblem(doubleWidth, height, tiles);
+}
+
+std::string ShapeWordsProblem(int doubleWidth, int height, std::size_t tiles) {
+  return "the first two words of the map header, " + std::to_string(doubleWidth) + " and " + std::to_string(height) +
+         ", do not make " + std::to_string(tiles) + " tiles (twice the width, then the height)";
+}
+
 std::string TilesCount(std::size_t tiles) { return std::to_string(tiles) + (tiles == 1 ? " tile" : " tiles"); }
 
 std::string TilesChangedLine(std::string_view name, int map, std::size_t tiles, bool dryRun) {

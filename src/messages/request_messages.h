@@ -16,6 +16,15 @@ std::string NoSuchMapMessage(std::string_view name, std::size_t maps, int map);
 // A map beyond the fourth, which Tilewright does not edit.
 std::string MapNotEditedMessage(std::string_view name, std::size_t maps, int map);
 
+// An area of the request with a corner outside the map, whose x runs from 0 to `largestX` and y
+// from 0 to `largestY`.
+std::string AreaOutsideMapMessage(std::string_view name, int x, int y, int largestX, int largestY);
+// An area on a file whose map header does not give the map's shape: the first two words, as
+// they stand, and the file's number of tiles per map.
+std::string NoShapeForAreaMessage(std::string_view name, int doubleWidth, int height, std::size_t tiles);
+// Why those words give no shape, as every refusal that needs the shape says it.
+std::string ShapeWordsProblem(int doubleWidth, int height, std::size_t tiles);
+
 // "1 tile", "54 tiles".
 std::string TilesCount(std::size_t tiles);
 

@@ -26,6 +26,9 @@ class ConstMapTiles {
   std::size_t size() const { return map_->size(); }
   // The present Improvements of every tile, tile 0 first.
   std::vector<std::uint8_t> Improvements() const { return map_->PresentValues(); }
+  // The tile records themselves, 6 bytes a tile, tile 0 first, for reading many tiles at a time.
+  // Byte 1 of a record is the Improvements as loaded, not necessarily the present ones.
+  const std::uint8_t* Records() const { return map_->Record(0); }
   // What a change, as MapTiles::ChangeImprovements takes one, would make of every tile's
   // Improvements, written to `next` (one a tile); nothing is changed. Returns how many differ.
   template <class Change>

@@ -18,7 +18,8 @@ TEST(CommandLineTest, EachCommandRefusesTheOptionsOfTheOthers) {
       {"info", {"--output", "x.png"}},  {"info", {"--scale", "2"}},     {"info", {"--cities"}},
       {"edit", {"--json"}},             {"edit", {"-o", "x.png"}},      {"edit", {"--output", "x.png"}},
       {"edit", {"--scale", "2"}},       {"edit", {"--cities"}},         {"picture", {"--json"}},
-      {"picture", {"--dry-run"}},
+      {"picture", {"--dry-run"}},       {"info", {"--area", "0,0,1,1"}}, {"info", {"--owner", "1"}},
+      {"info", {"--landmass", "1"}},    {"info", {"--river"}},           {"info", {"--no-river"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {c.Command, "gone.sav", "--add", "road", "--on", "ocean"};

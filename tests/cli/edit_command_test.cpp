@@ -395,7 +395,15 @@ TEST(HelpTest, HelpAndVersionGoToTheOutput) {
     EXPECT_TRUE(result.Out.starts_with("Usage: tilewright-cli info [--json] FILE...\n")) << result.Out;
     for (const char* words : {"--dry-run", "Exit status:", "  3  writing a FILE back failed", "unit-present",
                               "Jungle, Ocean, Unit Present", "a name that is\nnot UTF-8 is an array of its bytes",
-                              "On Windows, * and ?"}) {
+                              "On Windows, * and ?", "[LIMITS] [--map N]... [--dry-run]",
+                              "[(--add|--remove) IMPROVEMENTS --on KINDS [LIMITS]]",
+                              "LIMITS narrow a request to where it should land. Every limit given must hold,\n",
+                              "  --area X0,Y0,X1,Y1  Only tiles from X0 to X1 and from Y0 to Y1, both corners\n",
+                              "X0 greater than X1 crosses\n               the map's left and right edge",
+                              "  --owner N    Only tiles owned by civilization N, 0 to 7, or by no one: 'none'.\n",
+                              "  --landmass N Only tiles of landmass N, 0 to 255.\n",
+                              "  --river      Only tiles with a river;\n  --no-river   only tiles without one.\n",
+                              "the\n         tiles each civilization owns, and each landmass"}) {
       EXPECT_NE(result.Out.find(words), std::string::npos) << words;
     }
     EXPECT_EQ(result.Err, "");

@@ -12,10 +12,17 @@ namespace {
 // One map of six tiles: Desert; Grassland with a river flag holding Farmland; Ocean holding
 // Pollution and City Present (Transporter's bits, but a one-map file has no Transporter row);
 // terrain value 14 holding Pollution; Mountains holding Airbase; Mountains holding Unit Present
-// and Road.
+// and Road. Landmass 1 is the Desert, the Grassland and the first Mountains; landmass 2 the Ocean
+// and the second Mountains; landmass 200 the terrain value 14. Civilization 0 owns the Desert
+// and the Grassland, 7 the first Mountains; the terrain value 14 has the owner value 9, which is
+// no civilization; no one owns the rest.
 BuiltSave OneMapSave() {
-  return SaveWithTiles({.Version = 39, .Seed = 5},
-                       {{{0x00, 0x00}, {0x12, 0x0C}, {0x0A, 0x82}, {0x0E, 0x80}, {0x05, 0x42}, {0x25, 0x11}}});
+  return SaveWithTiles({.Version = 39, .Seed = 5}, {{{0x00, 0x00, 1, 0},
+                                                     {0x12, 0x0C, 1, 0},
+                                                     {0x0A, 0x82, 2, 15},
+                                                     {0x0E, 0x80, 200, 9},
+                                                     {0x05, 0x42, 1, 7},
+                                                     {0x25, 0x11, 2, 15}}});
 }
 
 constexpr const char* kOneMapText = R"(coast.sav: version 39, 1 map of 6 tiles
@@ -44,6 +51,21 @@ Tiles holding
   Pollution         2
   Farmland          1
   Airbase           1
+Tiles by owner
+  0                 2
+  1                 0
+  2                 0
+  3                 0
+  4                 0
+  5                 0
+  6                 0
+  7                 1
+  None              2
+  Other value       1
+Landmasses of map 1 (number: tiles, land or water: tiles by terrain)
+  1: 3 tiles, land: Desert 1, Grassland 1, Mountains 1
+  2: 2 tiles, land and water: Mountains 1, Ocean 1
+  200: 1 tile, land: Other value 1
 )";
 
 // The same as JSON: still no Transporter.
@@ -58,7 +80,14 @@ constexpr const char* kOneMapJson = R"([
         "map": 1,
         "terrain": {"Desert": 1, "Plains": 0, "Grassland": 1, "Forest": 0, "Hills": 0, "Mountains": 2, "Tundra": 0, "Glacier": 0, "Swamp": 0, "Jungle": 0, "Ocean": 1},
         "otherTerrain": 1,
-        "holding": {"Unit Present": 1, "City Present": 2, "Irrigation": 1, "Mining": 1, "Road": 1, "Railroad": 0, "Fortress": 1, "Pollution": 2, "Farmland": 1, "Airbase": 1}
+        "holding": {"Unit Present": 1, "City Present": 2, "Irrigation": 1, "Mining": 1, "Road": 1, "Railroad": 0, "Fortress": 1, "Pollution": 2, "Farmland": 1, "Airbase": 1},
+        "owners": {"0": 2, "1": 0, "2": 0, "3": 0, "4": 0, "5": 0, "6": 0, "7": 1, "none": 2},
+        "otherOwner": 1,
+        "landmasses": [
+          {"landmass": 1, "tiles": 3, "landOrWater": "land", "terrain": {"Desert": 1, "Plains": 0, "Grassland": 1, "Forest": 0, "Hills": 0, "Mountains": 1, "Tundra": 0, "Glacier": 0, "Swamp": 0, "Jungle": 0, "Ocean": 0}, "otherTerrain": 0},
+          {"landmass": 2, "tiles": 2, "landOrWater": "land and water", "terrain": {"Desert": 0, "Plains": 0, "Grassland": 0, "Forest": 0, "Hills": 0, "Mountains": 1, "Tundra": 0, "Glacier": 0, "Swamp": 0, "Jungle": 0, "Ocean": 1}, "otherTerrain": 0},
+          {"landmass": 200, "tiles": 1, "landOrWater": "land", "terrain": {"Desert": 0, "Plains": 0, "Grassland": 0, "Forest": 0, "Hills": 0, "Mountains": 0, "Tundra": 0, "Glacier": 0, "Swamp": 0, "Jungle": 0, "Ocean": 0}, "otherTerrain": 1}
+        ]
       }
     ]
   }
@@ -66,10 +95,13 @@ constexpr const char* kOneMapJson = R"([
 )";
 
 // Two maps of three tiles. Map 1: Plains with Railroad twice, and terrain value 15 with every
-// bit. Map 2: Jungle with nothing, Ocean with a flag holding Transporter, Forest with a unit.
+// bit, all of landmass 0; civilization 3 owns the Plains. Map 2: Jungle with nothing, Ocean with
+// a flag holding Transporter, Forest with a unit; the Ocean is landmass 5, the others landmass 4;
+// civilization 2 owns the Forest.
 BuiltSave TwoMapSave() {
   return SaveWithTiles({.Version = 49, .Count = 2, .Seed = 6},
-                       {{{0x01, 0x20}, {0x01, 0x20}, {0x0F, 0xFF}}, {{0x09, 0x00}, {0x4A, 0x82}, {0x03, 0x01}}});
+                       {{{0x01, 0x20, 0, 3}, {0x01, 0x20, 0, 3}, {0x0F, 0xFF, 0, 15}},
+                        {{0x09, 0x00, 4, 15}, {0x4A, 0x82, 5, 15}, {0x03, 0x01, 4, 2}}});
 }
 
 constexpr const char* kTwoMapText = R"(isles.sav: version 49, 2 maps of 3 tiles each
@@ -99,6 +131,22 @@ Tiles holding
   Farmland          1      0
   Airbase           1      0
   Transporter       1      1
+Tiles by owner
+  0                 0      0
+  1                 0      0
+  2                 0      1
+  3                 2      0
+  4                 0      0
+  5                 0      0
+  6                 0      0
+  7                 0      0
+  None              1      2
+  Other value       0      0
+Landmasses of map 1 (number: tiles, land or water: tiles by terrain)
+  0: 3 tiles, land: Plains 2, Other value 1
+Landmasses of map 2 (number: tiles, land or water: tiles by terrain)
+  4: 2 tiles, land: Forest 1, Jungle 1
+  5: 1 tile, water: Ocean 1
 )";
 
 constexpr const char* kTwoMapJson = R"([
@@ -112,13 +160,24 @@ constexpr const char* kTwoMapJson = R"([
         "map": 1,
         "terrain": {"Desert": 0, "Plains": 2, "Grassland": 0, "Forest": 0, "Hills": 0, "Mountains": 0, "Tundra": 0, "Glacier": 0, "Swamp": 0, "Jungle": 0, "Ocean": 0},
         "otherTerrain": 1,
-        "holding": {"Unit Present": 1, "City Present": 1, "Irrigation": 1, "Mining": 1, "Road": 1, "Railroad": 3, "Fortress": 1, "Pollution": 1, "Farmland": 1, "Airbase": 1, "Transporter": 1}
+        "holding": {"Unit Present": 1, "City Present": 1, "Irrigation": 1, "Mining": 1, "Road": 1, "Railroad": 3, "Fortress": 1, "Pollution": 1, "Farmland": 1, "Airbase": 1, "Transporter": 1},
+        "owners": {"0": 0, "1": 0, "2": 0, "3": 2, "4": 0, "5": 0, "6": 0, "7": 0, "none": 1},
+        "otherOwner": 0,
+        "landmasses": [
+          {"landmass": 0, "tiles": 3, "landOrWater": "land", "terrain": {"Desert": 0, "Plains": 2, "Grassland": 0, "Forest": 0, "Hills": 0, "Mountains": 0, "Tundra": 0, "Glacier": 0, "Swamp": 0, "Jungle": 0, "Ocean": 0}, "otherTerrain": 1}
+        ]
       },
       {
         "map": 2,
         "terrain": {"Desert": 0, "Plains": 0, "Grassland": 0, "Forest": 1, "Hills": 0, "Mountains": 0, "Tundra": 0, "Glacier": 0, "Swamp": 0, "Jungle": 1, "Ocean": 1},
         "otherTerrain": 0,
-        "holding": {"Unit Present": 1, "City Present": 1, "Irrigation": 0, "Mining": 0, "Road": 0, "Railroad": 0, "Fortress": 0, "Pollution": 1, "Farmland": 0, "Airbase": 0, "Transporter": 1}
+        "holding": {"Unit Present": 1, "City Present": 1, "Irrigation": 0, "Mining": 0, "Road": 0, "Railroad": 0, "Fortress": 0, "Pollution": 1, "Farmland": 0, "Airbase": 0, "Transporter": 1},
+        "owners": {"0": 0, "1": 0, "2": 1, "3": 0, "4": 0, "5": 0, "6": 0, "7": 0, "none": 2},
+        "otherOwner": 0,
+        "landmasses": [
+          {"landmass": 4, "tiles": 2, "landOrWater": "land", "terrain": {"Desert": 0, "Plains": 0, "Grassland": 0, "Forest": 1, "Hills": 0, "Mountains": 0, "Tundra": 0, "Glacier": 0, "Swamp": 0, "Jungle": 1, "Ocean": 0}, "otherTerrain": 0},
+          {"landmass": 5, "tiles": 1, "landOrWater": "water", "terrain": {"Desert": 0, "Plains": 0, "Grassland": 0, "Forest": 0, "Hills": 0, "Mountains": 0, "Tundra": 0, "Glacier": 0, "Swamp": 0, "Jungle": 0, "Ocean": 1}, "otherTerrain": 0}
+        ]
       }
     ]
   }
@@ -167,6 +226,22 @@ TEST_F(InfoCommandTest, PrintsEachFilesCensus) {
     EXPECT_EQ(result.Out, c.Out);
     EXPECT_EQ(result.Err, "");
   }
+}
+
+// A landmass of many terrains: its line is wrapped at 80 characters, under its number.
+TEST_F(InfoCommandTest, ALandmassOfManyTerrainsIsWrappedUnderItsNumber) {
+  std::vector<TileBytes> tiles;
+  for (std::uint8_t terrain = 0; terrain < 12; ++terrain) tiles.push_back({terrain, 0, 17, 4});
+  tiles.push_back({0x0B, 0, 17, 4});
+  Put("pangaea.sav", SaveWithTiles({.Version = 44}, {tiles}).Bytes);
+  const CliResult result = RunHere({"info", "pangaea.sav"});
+  EXPECT_EQ(result.Code, 0);
+  EXPECT_TRUE(result.Out.ends_with(
+      "Landmasses of map 1 (number: tiles, land or water: tiles by terrain)\n"
+      "  17: 13 tiles, land and water: Desert 1, Plains 1, Grassland 1, Forest 1,\n"
+      "      Hills 1, Mountains 1, Tundra 1, Glacier 1, Swamp 1, Jungle 1, Ocean 1,\n"
+      "      Other value 2\n"))
+      << result.Out;
 }
 
 TEST_F(InfoCommandTest, ARefusedFileIsToldAndTheOthersAreStillCounted) {

@@ -194,6 +194,23 @@ TEST_F(PictureCommandTest, MarksTheTilesTheRequestWouldChange) {
                                          }));
 }
 
+TEST_F(PictureCommandTest, MarksOnlyTheTilesWithinTheLimits) {
+  Put("game.sav", {.Version = 39, .MapWidth = 4}, {kEveryTerrain});
+  // Road on Desert, Plains, Hills and Ocean, in a rectangle across the map's edge: x from 6 over
+  // the edge to 1 takes the Desert, the Forest, the Hills, the Glacier, the Swamp and the terrain
+  // value 13; of those, the Desert and the Hills get a road. The Plains already hold one, and the
+  // Ocean lies outside.
+  const CliResult result = RunHere({"picture", "game.sav", "--scale", "1", "-o", "area.png", "--add", "road", "--on",
+                                    "desert,plains,hills,ocean", "--area", "6,0,1,2"});
+  EXPECT_EQ(result.Code, 0) << result.Err;
+  EXPECT_EQ(result.Out, "game.sav: map 1: 2 tiles would change; picture written to area.png\n");
+  EXPECT_EQ(PictureLetters("area.png"), (std::vector<std::string>{
+                                            "XXPPGGFF.",
+                                            ".XXMMTTLL",
+                                            "SSJJOO??.",
+                                        }));
+}
+
 // Random tiles on two maps of 40 x 25: the tiles marked are exactly those that edit changes on
 // disk, and as many as edit --dry-run counts; with --cities too, where a city the request would
 // change keeps the left of its two pixels.
@@ -282,7 +299,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{"RemoveTransporterFromTransporter",
                                   {"--remove", "transporter", "--on", "transporter,hills"}},
                       RequestCase{"AddUnitOnDesertAndCities",
-                                  {"--add", "unit-present", "--on", "desert,city-present"}}),
+                                  {"--add", "unit-present", "--on", "desert,city-present"}},
+                      RequestCase{"AddRoadOnLandOfFourCivilizationsOrNoOne",
+                                  {"--add", "road", "--on", "grassland,plains", "--owner", "0,1,2,3,none"}},
+                      RequestCase{"RemovePollutionAlongRiversAcrossTheEdge",
+                                  {"--remove", "pollution", "--on", "pollution", "--area", "60,3,19,20", "--river"}},
+                      RequestCase{"AddFarmlandOnLandmassesWithoutRiver",
+                                  {"--add", "farmland", "--on", "ocean,airbase,desert", "--landmass",
+                                   "0,3,5,7,11,13,17,19,23,29,31,37,41,43,47,53,59,61,67,71,73,79,83,89,97",
+                                   "--landmass", "100,101,102,103,104,105,106,107,108,109,110,111,112,113,114,115",
+                                   "--no-river"}},
+                      RequestCase{"AddAirbaseEveryLimitAtOnce",
+                                  {"--add", "airbase", "--on", "hills,mountains,tundra,glacier,road,railroad",
+                                   "--area", "10,2,70,22", "--owner", "4,5,6,7,none", "--landmass",
+                                   "128,129,130,131,132,133,134,135,136,137,138,139,140,141,142,143,144,145,146,147,"
+                                   "148,149,150,151,152,153,154,155,156,157,158,159,160,161,162,163,164,165,166,167,"
+                                   "168,169,170,171,172,173,174,175,176,177,178,179,180,181,182,183,184,185,186,187,"
+                                   "188,189,190,191,192,193,194,195,196,197,198,199,200,201,202,203,204,205,206,207,"
+                                   "208,209,210,211,212,213,214,215,216,217,218,219,220,221,222,223,224,225,226,227,"
+                                   "228,229,230,231,232,233,234,235,236,237,238,239,240,241,242,243,244,245,246,247,"
+                                   "248,249,250,251,252,253,254,255"}}),
     ByName());
 
 TEST_F(PictureCommandTest, WordsThatDoNotMakeTheTileCountDrawNothing) {
@@ -303,6 +339,13 @@ TEST_F(PictureCommandTest, WordsThatDoNotMakeTheTileCountDrawNothing) {
     EXPECT_EQ(result.Out, "");
     EXPECT_EQ(result.Err, "tilewright-cli: odd.sav: no picture drawn: the first two words of the map header, " +
                               c.Words + ", do not make 12 tiles (twice the width, then the height)\n");
+    // A request with an area is refused for the area it cannot measure.
+    const CliResult area =
+        RunHere({"picture", "odd.sav", "-o", "odd.png", "--add", "road", "--on", "ocean", "--area", "0,0,1,1"});
+    EXPECT_EQ(area.Code, 1);
+    EXPECT_EQ(area.Out, "");
+    EXPECT_EQ(area.Err, "tilewright-cli: odd.sav: no area can be measured: the first two words of the map header, " +
+                            c.Words + ", do not make 12 tiles (twice the width, then the height)\n");
     EXPECT_EQ(FilesHere(), std::set<std::string>{"odd.sav"});
     EXPECT_EQ(ReadBytes(dir_ / "odd.sav"), built.Bytes);
   }
@@ -378,6 +421,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The names follow from the command line alone, not from the maps the file holds.
         RefusalCase{"EveryMapOfAOneMapFileIsNamedByItsNumber", {"picture", "one.sav", "--map", "all", "-o", "o.png"},
                     0, "one.sav: map 1: picture written to o-map1.png\n", ""},
+        RefusalCase{"AreaOutsideTheMap",
+                    {"picture", "one.sav", "--add", "road", "--on", "ocean", "--area", "0,0,8,0"},
+                    1,
+                    "",
+                    "tilewright-cli: one.sav: the area's corner 8,0 lies outside the map (x from 0 to 7, y from 0 to "
+                    "2).\n"},
         RefusalCase{"NotFound", {"picture", "gone.sav"}, 1, "", "tilewright-cli: gone.sav was not found.\n"},
         RefusalCase{"NotOverTheFileItself", {"picture", "one.sav", "-o", "./one.sav"}, 4, "",
                     "tilewright-cli: one.sav: map 1: the picture is not written over the file itself; name another "
@@ -402,6 +451,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "tilewright-cli: say on which tiles: '--on KINDS'\n" + kTry},
         RefusalCase{"UsageKindsWithoutRequest", {"picture", "one.sav", "--on", "ocean"}, 2, "",
                     "tilewright-cli: say what to do: '--add IMPROVEMENTS' or '--remove IMPROVEMENTS'\n" + kTry},
+        RefusalCase{"UsageLimitsWithoutRequest", {"picture", "one.sav", "--river"}, 2, "",
+                    "tilewright-cli: say what to do: '--add IMPROVEMENTS' or '--remove IMPROVEMENTS'\n" + kTry},
+        RefusalCase{"UsageLandmassAbove255",
+                    {"picture", "one.sav", "--add", "road", "--on", "ocean", "--landmass", "300"}, 2, "",
+                    "tilewright-cli: '--landmass' takes landmass numbers from 0 to 255, not '300'\n" + kTry},
         RefusalCase{"UsageOutputEmpty", {"picture", "one.sav", "-o="}, 2, "",
                     "tilewright-cli: '-o' needs a value\n" + kTry},
         RefusalCase{"UsageNoDryRunHere", {"picture", "one.sav", "--dry-run"}, 2, "",

@@ -145,6 +145,57 @@ TEST(ImprovementsChangeWithLimitsTest, ChangesTheSameTilesOneAndManyAtATime) {
   EXPECT_GT(expectedChanged, 20u) << "the fixture should change tiles all along the map";
 }
 
+// The limits that a record tells are looked up for sixteen tiles at a time where the processor
+// allows, one at a time for the rest: on a map of 21 x 16 + 5 tiles whose landmasses run through
+// all 256 numbers and whose owners through all 16 values, every value must be looked up alike.
+// The tiles kept are counted out here from how the map is made.
+TEST(TilesWithinTest, EveryLandmassAndOwnerValueIsLookedUpAlike) {
+  constexpr int kTiles = 21 * 16 + 5;
+  const auto landmass = [](int g) { return g * 7 % 256; };
+  const auto owner = [](int g) { return g % 16; };
+  const auto river = [](int g) { return g % 3 == 0; };
+  std::vector<TileBytes> tiles;
+  for (int g = 0; g < kTiles; ++g) {
+    tiles.push_back({static_cast<std::uint8_t>(river(g) ? kGrassland | kRiver : kGrassland), 0,
+                     static_cast<std::uint8_t>(landmass(g)), static_cast<std::uint8_t>(owner(g))});
+  }
+  const BuiltSave built = testing::SaveWithTiles({.Version = 39}, {tiles});
+  const SaveOnDisk file(SaveOnDisk::OfBytes{built.Bytes});
+  SaveFile save;
+  ASSERT_TRUE(save.OpenSave(file.Path()).IsLoaded());
+
+  const auto check = [&](const TileLimits& limits, const auto& kept, const std::string& what) {
+    const std::vector<std::uint8_t> within = TilesWithin(limits, save.Tiles(0), std::nullopt);
+    ASSERT_EQ(within.size(), static_cast<std::size_t>(kTiles));
+    int keptCount = 0;
+    for (int g = 0; g < kTiles; ++g) {
+      EXPECT_EQ(within[static_cast<std::size_t>(g)], kept(g) ? 0xFF : 0) << what << ", tile " << g;
+      keptCount += kept(g);
+    }
+    EXPECT_GT(keptCount, 0) << what;
+  };
+  for (const int number : {0, 1, 7, 8, 15, 16, 31, 32, 100, 127, 128, 129, 135, 136, 200, 254, 255}) {
+    check(Landmasses({number}), [&](int g) { return landmass(g) == number; }, "landmass " + std::to_string(number));
+  }
+  for (const int civilization : {0, 1, 2, 3, 4, 5, 6, 7, kNoOwner}) {
+    check(Owners({civilization}), [&](int g) { return owner(g) == civilization; },
+          "owner " + std::to_string(civilization));
+  }
+  check(River(true), river, "with a river");
+  check(River(false), [&](int g) { return !river(g); }, "without a river");
+  check(All(std::nullopt, {2, 5, kNoOwner}, {3, 130, 131, 140, 250}, false),
+        [&](int g) {
+          const int l = landmass(g);
+          return (owner(g) == 2 || owner(g) == 5 || owner(g) == kNoOwner) &&
+                 (l == 3 || l == 130 || l == 131 || l == 140 || l == 250) && !river(g);
+        },
+        "every limit a record tells");
+  std::vector<int> half;
+  for (int number = 0; number < 256; number += 2) half.push_back(number);
+  check(All(std::nullopt, {0, 1, 2, 3, 4, 5, 6, 7}, half, true),
+        [&](int g) { return owner(g) <= 7 && landmass(g) % 2 == 0 && river(g); }, "the even landmasses");
+}
+
 TEST_F(TileLimitsTest, ApplyAndItsPreviewChangeOnlyTheTilesWithinTheLimits) {
   // Road on every Grassland tile of the island (landmass 3) that lies left of the map's middle or
   // across its edge: a rectangle from x 5 over the edge to x 1.
