@@ -22,6 +22,7 @@
 #include "cli/info_command.h"
 #include "cli/picture_command.h"
 #include "editing/apply.h"
+#include "editing/apply_history.h"
 #include "io_floor.h"
 #include "peak_memory.h"
 #include "editing/map_geometry.h"
@@ -106,6 +107,59 @@ void BM_WriteBack(benchmark::State& state) {
   }
 }
 
+// The window's Apply on the loaded largest file, as the user waits for it: every tile changed,
+// the write-back, and the step kept for Undo. Each starts from a history with no step, as the
+// window's first Apply does, so that the history does not grow with the repetitions.
+void BM_WindowApply(benchmark::State& state) {
+  SaveFile save;
+  Load(save, FileOfSize(kLargest));
+  // The files are shared with the other benchmarks; start from every tile with the road, so that
+  // each timed Apply changes every tile.
+  ApplyToMaps(save, EveryTileRequest(AddOrRemove::Add));
+  if (!save.WriteMaps().Succeeded()) std::abort();
+  ApplyHistory history;
+  AddOrRemove choice = AddOrRemove::Remove;
+  for (auto _ : state) {
+    state.PauseTiming();
+    history.Start(save);
+    state.ResumeTiming();
+    ApplyToMaps(save, EveryTileRequest(choice));
+    if (!save.WriteMaps().Succeeded()) std::abort();
+    history.Written(save);
+    choice = Other(choice);
+  }
+}
+
+// Undo, and Redo, of that Apply; the other one of the two puts the step back, untimed.
+void UndoOrRedo(benchmark::State& state, bool timeUndo) {
+  SaveFile save;
+  Load(save, FileOfSize(kLargest));
+  ApplyToMaps(save, EveryTileRequest(AddOrRemove::Remove));
+  if (!save.WriteMaps().Succeeded()) std::abort();
+  ApplyHistory history;
+  history.Start(save);
+  ApplyToMaps(save, EveryTileRequest(AddOrRemove::Add));
+  if (!save.WriteMaps().Succeeded()) std::abort();
+  history.Written(save);
+  if (history.StepToUndo() == nullptr) std::abort();
+  for (auto _ : state) {
+    if (!timeUndo) {
+      state.PauseTiming();
+      if (!history.Undo(save).Succeeded()) std::abort();
+      state.ResumeTiming();
+    }
+    if (!(timeUndo ? history.Undo(save) : history.Redo(save)).Succeeded()) std::abort();
+    if (timeUndo) {
+      state.PauseTiming();
+      if (!history.Redo(save).Succeeded()) std::abort();
+      state.ResumeTiming();
+    }
+  }
+}
+
+void BM_Undo(benchmark::State& state) { UndoOrRedo(state, true); }
+void BM_Redo(benchmark::State& state) { UndoOrRedo(state, false); }
+
 // The command-line program's census and preview, run in-process on the largest file.
 void RunCommand(benchmark::State& state, int (*command)(const std::vector<std::string>&, std::ostream&, std::ostream&,
                                                         const std::shared_ptr<FileOpener>&),
@@ -173,6 +227,9 @@ BENCHMARK(BM_Load)->Unit(kUnit);
 BENCHMARK(BM_ApplyEveryTile)->Unit(kUnit);
 BENCHMARK(BM_WriteBack)->Unit(kUnit);
 BENCHMARK(BM_Flush)->Unit(kUnit);
+BENCHMARK(BM_WindowApply)->Unit(kUnit);
+BENCHMARK(BM_Undo)->Unit(kUnit);
+BENCHMARK(BM_Redo)->Unit(kUnit);
 BENCHMARK(BM_CliInfo)->Unit(kUnit);
 BENCHMARK(BM_CliEditDryRun)->Unit(kUnit);
 BENCHMARK(BM_CliPicture)->Unit(kUnit);
@@ -211,6 +268,18 @@ class KeepingReporter : public benchmark::ConsoleReporter {
 
 void PrintRatios(const KeepingReporter& times) {
   const std::string largest = FileOfSize(kLargest).Name;
+  const double apply = times.Time("BM_WindowApply");
+  if (apply > 0) {
+    std::printf("\n");
+    for (const auto& [name, label] : {std::pair{"BM_Undo", "Undo"}, std::pair{"BM_Redo", "Redo"}}) {
+      const double step = times.Time(name);
+      if (step > 0) {
+        std::printf("%s / the window's Apply it takes back or does again, %s: %.2f of the processor time, %.2f of "
+                    "the wall time (target: 1.10 or less)\n",
+                    label, largest.c_str(), step / apply, times.WallTime(name) / times.WallTime("BM_WindowApply"));
+      }
+    }
+  }
   const double edit = times.Time("BM_WholeEdit", kLargest);
   const double floor = times.Time("BM_Floor", kLargest);
   const double plain = times.Time("BM_PlainReadWrite", kLargest);

@@ -7,16 +7,23 @@
 namespace tilewright {
 namespace {
 
-// Gives a map these Improvements, tile by tile.
+// Gives a map these Improvements, tile by tile. The present values are read from wherever the
+// map holds them, a branch decided once rather than for each tile, so that the loops stay plain.
 void PutImprovements(MapTiles tiles, std::span<const std::uint8_t> values) {
   tiles.ChangeImprovements([values](const TileBlock& block) {
+    const std::uint8_t* wanted = values.data();
     std::size_t changed = 0;
-    for (std::size_t g = 0; g < block.Count; ++g) {
-      const std::uint8_t present = block.Present != nullptr ? block.Present[g] : block.Records[g * kTileRecordSize + 1];
-      if (block.Kept != nullptr) block.Kept[g] = present;
-      block.Next[g] = values[g];
-      changed += values[g] != present;
+    if (block.Present != nullptr) {
+      // Values held apart from the records are never to be kept: they were kept when copied out.
+      for (std::size_t g = 0; g < block.Count; ++g) changed += wanted[g] != block.Present[g];
+    } else {
+      for (std::size_t g = 0; g < block.Count; ++g) {
+        const std::uint8_t present = block.Records[g * kTileRecordSize + 1];
+        if (block.Kept != nullptr) block.Kept[g] = present;
+        changed += wanted[g] != present;
+      }
     }
+    std::copy_n(wanted, block.Count, block.Next);
     return changed;
   });
 }
@@ -83,12 +90,14 @@ WriteOutcome ApplyHistory::Redo(SaveFile& save) {
 
 WriteOutcome ApplyHistory::WriteMapsAsIn(SaveFile& save, const ApplyStep& step, bool before) {
   const std::vector<std::vector<std::uint8_t>> present = ImprovementsOf(save);
-  std::vector<std::vector<std::uint8_t>> wanted = onDisk_;
-  for (const ApplyStep::MapChange& map : step.Maps) wanted[map.Map] = before ? map.Before : map.After;
-  for (std::size_t map = 0; map < wanted.size(); ++map) PutImprovements(save.Tiles(map), wanted[map]);
+  // Each map as it is to be written: as on disk, unless the step changed it.
+  std::vector<const std::vector<std::uint8_t>*> wanted;
+  for (const std::vector<std::uint8_t>& map : onDisk_) wanted.push_back(&map);
+  for (const ApplyStep::MapChange& map : step.Maps) wanted[map.Map] = before ? &map.Before : &map.After;
+  for (std::size_t map = 0; map < wanted.size(); ++map) PutImprovements(save.Tiles(map), *wanted[map]);
   const WriteOutcome written = save.WriteMaps();
   if (written.Succeeded()) {
-    onDisk_ = std::move(wanted);
+    for (const ApplyStep::MapChange& map : step.Maps) onDisk_[map.Map] = before ? map.Before : map.After;
   } else {
     // The maps in memory go back to what they held, as after any write that did not happen.
     for (std::size_t map = 0; map < present.size(); ++map) PutImprovements(save.Tiles(map), present[map]);
