@@ -20,18 +20,31 @@ std::array<bool, 256> HoldsCity() {
   return holds;
 }
 
+// The paint of a tile by its byte 0, worked out once for every value of the byte.
+std::array<Paint, 256> PaintOfByte0() {
+  std::array<Paint, 256> paints{};
+  for (std::size_t value = 0; value < paints.size(); ++value) {
+    paints[value] = TerrainPaint(TerrainOf(static_cast<std::uint8_t>(value)));
+  }
+  return paints;
+}
+
 }  // namespace
 
 TilePaints PaintTiles(const ConstMapTiles& tiles, const Layers& layers) {
   TilePaints painted;
   painted.Paints.resize(tiles.size());
-  const std::array<bool, 256> holdsCity = layers.Cities ? HoldsCity() : std::array<bool, 256>{};
+  // The map window paints the tiles anew at every change of the request: the tables are made once.
+  static const std::array<bool, 256> kHoldsCity = HoldsCity();
+  static const std::array<Paint, 256> kPaintOfByte0 = PaintOfByte0();
+  static const std::array<bool, 256> kNoCity{};
+  const std::array<bool, 256>& holdsCity = layers.Cities ? kHoldsCity : kNoCity;
   // Exactly the tiles that an edit with the same request changes, worked out as the edit does.
   const std::vector<std::uint8_t> next =
       layers.Request != nullptr ? layers.Request->NextOn(tiles).Improvements : std::vector<std::uint8_t>();
   for (std::size_t g = 0; g < tiles.size(); ++g) {
     const TileRecord tile = tiles[g];
-    Paint paint = TerrainPaint(TerrainOf(tile.Terrain));
+    Paint paint = kPaintOfByte0[tile.Terrain];
     if (holdsCity[tile.Improvements]) paint = Paint::City;
     if (!next.empty() && next[g] != tile.Improvements) {
       paint = paint == Paint::City ? Paint::MarkedCity : Paint::Marked;
