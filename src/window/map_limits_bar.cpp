@@ -37,20 +37,27 @@ MapLimitsBar::MapLimitsBar(MapWindow& events, QWidget* parent)
   // Enter in the map window belongs to nothing: the button is pressed by a click or Space only.
   anyLandmass_->setAutoDefault(false);
 
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(owner_);
-  row->addWidget(river_);
-  // The landmasses and their button belong together; the groups stand a little apart.
-  const int apart = 2 * row->spacing();
-  row->addSpacing(apart);
-  row->addWidget(landmasses_);
-  row->addWidget(anyLandmass_);
-  row->addSpacing(apart);
-  row->addWidget(area_);
-  row->addStretch(1);
-  // A window made narrower than the bar cuts it at its edge rather than keeping the map's part
-  // from being made small.
+  // Two rows, so that the bar fits the window at the width it first opens beside the main one:
+  // the lists, then what was taken on the map. A row keeps the size its controls need, and a
+  // window made narrower than it cuts it at its edge rather than squeezing the controls.
+  auto* lists = new QWidget(this);
+  auto* listsRow = new QHBoxLayout(lists);
+  listsRow->addWidget(owner_);
+  listsRow->addWidget(river_);
+  auto* taken = new QWidget(this);
+  auto* takenRow = new QHBoxLayout(taken);
+  takenRow->addWidget(landmasses_);
+  takenRow->addWidget(anyLandmass_);
+  takenRow->addSpacing(2 * takenRow->spacing());
+  takenRow->addWidget(area_);
+  for (QHBoxLayout* row : {listsRow, takenRow}) {
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+  }
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->addWidget(lists, 0, Qt::AlignLeft);
+  rows->addWidget(taken, 0, Qt::AlignLeft);
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
   // Only the user's choices: the model's own come through Show.

@@ -11,9 +11,9 @@ class QPushButton;
 
 namespace tilewright {
 
-// The map window's bar of limits, one row above the map: the owner's and the river's drop-down
-// lists, the landmasses taken with Shift+click beside the button that gives them back, and the
-// area dragged on the map. It shows what the model tells it and hands the user's choices on.
+// The map window's bar of limits above the map, in two rows: the owner's and the river's
+// drop-down lists; then the landmasses taken with Shift+click beside the button that gives them
+// back, and the area dragged on the map. It shows what the model tells it and hands the user's choices on.
 class MapLimitsBar final : public QWidget {
   Q_OBJECT
 
