@@ -2,13 +2,16 @@
 #include "window/frm_map.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
 #include "window/map_legend.h"
+#include "window/map_limits_bar.h"
 #include "window/map_view.h"
 #include "window_model/window_model.h"
 
@@ -30,6 +33,7 @@ FrmMap::FrmMap(WindowModel& model, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window),
       model_(model),
       mainWindow_(mainWindow),
+      limits_(new MapLimitsBar(model.MapWindowEvents(), this)),
       view_(new MapView(model.MapWindowEvents(), this)),
       legend_(new MapLegend(this)),
       status_(new QLabel(this)),
@@ -51,11 +55,18 @@ FrmMap::FrmMap(WindowModel& model, QWidget* mainWindow)
   notice_->hide();
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(view_, 0, 0);
-  grid->addWidget(notice_, 0, 0);
-  grid->addWidget(legend_, 1, 0);
-  grid->addWidget(status_, 2, 0);
-  grid->setRowStretch(0, 1);
+  grid->addWidget(limits_, 0, 0);
+  grid->addWidget(view_, 1, 0);
+  grid->addWidget(notice_, 1, 0);
+  grid->addWidget(legend_, 2, 0);
+  grid->addWidget(status_, 3, 0);
+  grid->setRowStretch(1, 1);
+
+  // The keyboard starts on the map, where + and - zoom, and Tab goes on along the bar.
+  view_->setFocus();
+  setTabOrder(view_, limits_->OwnerList());
+  setTabOrder(limits_->OwnerList(), limits_->RiverList());
+  setTabOrder(limits_->RiverList(), limits_->AnyLandmass());
 }
 
 // To the right of the main window, or else to its left, narrower if the screen asks for it; on a
@@ -119,6 +130,8 @@ void FrmMap::SetMapStatus(std::string_view text) { status_->setText(Text(text));
 
 void FrmMap::SetMapLegend(const std::vector<LegendEntry>& entries) { legend_->SetEntries(entries); }
 
+void FrmMap::ShowLimits(const LimitsShown& limits) { limits_->Show(limits); }
+
 void FrmMap::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers held = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
   if (held == Qt::NoModifier) {
@@ -126,7 +139,7 @@ void FrmMap::keyPressEvent(QKeyEvent* event) {
     const PixelPoint middle{shown.width() / 2, shown.height() / 2};
     switch (event->key()) {
       case Qt::Key_Escape:
-        if (event->modifiers() == Qt::NoModifier) return model_.OnMapWindowClosed();
+        if (event->modifiers() == Qt::NoModifier) return model_.MapWindowEvents().OnEscape();
         break;
       case Qt::Key_Plus: return model_.MapWindowEvents().OnZoom(1, middle);
       case Qt::Key_Minus: return model_.MapWindowEvents().OnZoom(-1, middle);

@@ -11,19 +11,22 @@ class QLabel;
 namespace tilewright {
 
 class MapLegend;
+class MapLimitsBar;
 class MapView;
 class WindowModel;
 
 // The map window: a second top-level window beside the main one, which the user can resize. It
-// shows the model's picture of the current map (or the model's notice instead), the legend of
-// its colours and a status line, and hands the user's actions in it to the model. Esc and its
-// close box hide it; the program goes on.
+// shows the bar of the request's limits, the model's picture of the current map (or the model's
+// notice instead), the legend of its colours and a status line, and hands the user's actions in
+// it to the model. Esc clears the area dragged on the map, or else hides the window, as its
+// close box does; the program goes on.
 class FrmMap final : public QWidget, public MapWindowView {
   Q_OBJECT
 
  public:
   FrmMap(WindowModel& model, QWidget* mainWindow);
 
+  MapLimitsBar* Limits() const { return limits_; }
   MapView* View() const { return view_; }
   QLabel* Status() const { return status_; }
   QLabel* Notice() const { return notice_; }
@@ -37,8 +40,7 @@ class FrmMap final : public QWidget, public MapWindowView {
   void ScrollMapTo(PixelPoint offset) override;
   void SetMapStatus(std::string_view text) override;
   void SetMapLegend(const std::vector<LegendEntry>& entries) override;
-  // The bar of limits is drawn by a later change; until then the limits show on the map alone.
-  void ShowLimits(const LimitsShown&) override {}
+  void ShowLimits(const LimitsShown& limits) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -49,6 +51,7 @@ class FrmMap final : public QWidget, public MapWindowView {
 
   WindowModel& model_;
   QWidget* mainWindow_;
+  MapLimitsBar* limits_;
   MapView* view_;
   MapLegend* legend_;
   QLabel* status_;

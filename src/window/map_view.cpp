@@ -73,10 +73,14 @@ QPoint MapView::Offset() const { return {horizontalScrollBar()->value(), vertica
 
 QPoint MapView::InViewport(PixelPoint inPicture) const { return QPoint(inPicture.X, inPicture.Y) - Offset(); }
 
-std::optional<PixelPoint> MapView::InPicture(QPoint inViewport) const {
+PixelPoint MapView::OfPicture(QPoint inViewport) const {
   const QPoint at = inViewport + Offset();
-  if (!image_.rect().contains(at)) return std::nullopt;
-  return PixelPoint{at.x(), at.y()};
+  return {at.x(), at.y()};
+}
+
+std::optional<PixelPoint> MapView::InPicture(QPoint inViewport) const {
+  if (!image_.rect().contains(inViewport + Offset())) return std::nullopt;
+  return OfPicture(inViewport);
 }
 
 void MapView::UpdateRanges() {
@@ -117,17 +121,23 @@ void MapView::scrollContentsBy(int dx, int dy) {
   if (!quiet_) events_.OnScrolled({horizontalScrollBar()->value(), verticalScrollBar()->value()});
 }
 
+// The left button sets limits (a drag, a click, Shift+click); any other pans.
 void MapView::mousePressEvent(QMouseEvent* event) {
-  dragFrom_ = event->globalPosition().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    const std::optional<PixelPoint> at = InPicture(event->position().toPoint());
+    if (at) events_.OnPressed(*at, event->modifiers().testFlag(Qt::ShiftModifier));
+  } else if (!panFrom_) {
+    panFrom_ = event->globalPosition().toPoint();
+  }
   event->accept();
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
-  // The screen's points, not the picture's: the picture moves under the pointer as it is dragged.
-  if (dragFrom_ && event->buttons() != Qt::NoButton) {
+  // The screen's points, not the picture's: the picture moves under the pointer as it is panned.
+  if (panFrom_ && (event->buttons() & ~Qt::LeftButton) != Qt::NoButton) {
     const QPoint at = event->globalPosition().toPoint();
-    const QPoint moved = at - *dragFrom_;
-    dragFrom_ = at;
+    const QPoint moved = at - *panFrom_;
+    panFrom_ = at;
     if (!moved.isNull()) events_.OnDragged(moved.x(), moved.y());
   }
   events_.OnPointerAt(InPicture(event->position().toPoint()));
@@ -135,7 +145,9 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->buttons() == Qt::NoButton) dragFrom_.reset();
+  // Let go beside the picture, a drag keeps the area it had drawn when it left.
+  if (event->button() == Qt::LeftButton) events_.OnReleased(OfPicture(event->position().toPoint()));
+  if ((event->buttons() & ~Qt::LeftButton) == Qt::NoButton) panFrom_.reset();
   event->accept();
 }
 

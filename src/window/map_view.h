@@ -10,9 +10,9 @@
 namespace tilewright {
 
 // The part of the map window that shows the map's picture, one picture pixel to one screen
-// pixel, scrolled by its scroll bars. It hands the pointer, a drag with any button, the wheel,
-// the scroll bars and its size to the model's map window; what is drawn and at which scale is
-// the model's. The scroll bars are always there, so the part that shows the picture keeps the
+// pixel, scrolled by its scroll bars. It hands the pointer, the left button's presses and
+// releases, a drag with any other button, the wheel, the scroll bars and its size to the model's
+// map window; what is drawn, at which scale, and what a click or a drag sets is the model's. The scroll bars are always there, so the part that shows the picture keeps the
 // size the model fits the map to, whether the picture needs them or not.
 class MapView final : public QAbstractScrollArea {
   Q_OBJECT
@@ -41,13 +41,16 @@ class MapView final : public QAbstractScrollArea {
  private:
   void UpdateRanges();
   QPoint Offset() const;
+  // The pixel of the picture at a point of the viewport, if the picture is there.
   std::optional<PixelPoint> InPicture(QPoint inViewport) const;
+  // The same, wherever it is: beside the picture too.
+  PixelPoint OfPicture(QPoint inViewport) const;
 
   MapWindow& events_;
   QImage image_;
   // Set while the model's own changes are carried out: they do not come back as the user's.
   bool quiet_ = false;
-  std::optional<QPoint> dragFrom_;  // where the pointer was, on the screen, as a drag went on
+  std::optional<QPoint> panFrom_;  // where the pointer was, on the screen, as a pan went on
   int wheelRest_ = 0;               // turns of a fine wheel that do not make a notch yet
 };
 

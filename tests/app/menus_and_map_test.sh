@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program on a real X server with real keys and mouse (xdotool): a world of two
 # maps loaded from the command line, the map window shown with Ctrl+M, a request picked with the
-# keyboard and seen marked in the map window's pixels at once, Apply, then Undo through the Edit
+# keyboard and seen marked in the map window's pixels at once, limited by a drag of the mouse to the
+# area outlined in yellow and given the whole map back by Esc, Apply, then Undo through the Edit
 # menu (Alt+E, U) and Redo by Ctrl+Y, with the bytes on disk compared after each; Esc in the map
 # window hides it and the program goes on; Esc in the main window ends the program though the map
 # window is open. A second run opens the same file again through File > Open Recent.
@@ -45,6 +46,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   # The pixels of the colour that marks the tiles a request would change, in a window (its
   # legend has a swatch of it).
   marked() { "$count_pixels" "$1" FF00FF; }
+  # The pixels of the colour of the outline of the area dragged on the map (and of its swatch).
+  outlined() { "$count_pixels" "$1" FFFF00; }
   keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.5; }
 
   cd "$work"
@@ -66,12 +69,30 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   count=$(marked "$map")
   [ "$count" -gt "$unmarked" ] || fail "the map window marks no tile for Road on Grassland"
   echo "the request marks $((count - unmarked)) pixels"
+
+  # A drag with the left button over part of the map limits the request to it: the area is
+  # outlined in yellow and fewer tiles are marked.
+  legend=$(outlined "$map")  # its swatch in the legend
+  xdotool mousemove --window "$map" 40 130 mousedown 1
+  for step in 1 2 3 4; do xdotool mousemove --window "$map" $((40 + step * 35)) $((130 + step * 20)); sleep 0.1; done
+  xdotool mouseup 1
+  sleep 0.5
+  [ "$(outlined "$map")" -gt "$legend" ] || fail "a drag on the map drew no yellow outline"
+  inside=$(marked "$map")
+  [ "$inside" -lt "$count" ] && [ "$inside" -gt "$unmarked" ] ||
+    fail "after the drag $((inside - unmarked)) pixels are marked, of $((count - unmarked)) without it"
+  echo "limited to the area dragged, the request marks $((inside - unmarked)) pixels"
   if [ -n "$pictures" ]; then
-    eval "$(xdotool getwindowgeometry --shell "$map")"
-    xdotool mousemove --window "$map" $((WIDTH / 3)) $((HEIGHT / 4))
+    xdotool mousemove --window "$map" 110 170
     sleep 0.5
     import -window "$map" "$pictures/map-window-linux.png"
   fi
+  # Esc in the map window clears the area, and the window stays.
+  xdotool windowfocus --sync "$map"
+  keys Escape
+  [ "$(outlined "$map")" -eq "$legend" ] || fail "Esc left the outline"
+  [ "$(marked "$map")" -eq "$count" ] || fail "Esc did not give the request the whole map back"
+  [ -n "$(xdotool search --onlyvisible --name "^Map 1 - .*/Rome.sav$")" ] || fail "the first Esc hid the map window"
 
   # Apply: the combo, then Apply, from the right list.
   xdotool windowfocus --sync "$main"

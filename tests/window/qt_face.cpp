@@ -1,5 +1,6 @@
 #include "window/qt_face.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -13,6 +14,7 @@
 #include <QWindow>
 
 #include "editing/index_list.h"
+#include "window/map_limits_bar.h"
 #include "window/map_view.h"
 #include "window/recent_files_settings.h"
 #include "window_model/control_table.h"
@@ -310,8 +312,7 @@ void QtFace::SizeMapView(int width, int height) {
 void QtFace::PointAtMap(PixelPoint inPicture) {
   FrmMap* map = MapWindow();
   if (map == nullptr) return;
-  const QWidget* shown = map->View()->viewport();
-  QTest::mouseMove(map->windowHandle(), shown->mapTo(map, map->View()->InViewport(inPicture)));
+  QTest::mouseMove(map->windowHandle(), MapWindowPoint(inPicture));
 }
 
 void QtFace::PointAwayFromMap() {
@@ -326,8 +327,7 @@ void QtFace::PointAwayFromMap() {
 void QtFace::WheelOnMap(int notches, PixelPoint inPicture) {
   FrmMap* map = MapWindow();
   if (map == nullptr) return;
-  const QWidget* shown = map->View()->viewport();
-  const QPoint at = shown->mapTo(map, map->View()->InViewport(inPicture));
+  const QPoint at = MapWindowPoint(inPicture);
   QTest::mouseMove(map->windowHandle(), at);
   QWheelEvent wheel(at, map->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
@@ -410,17 +410,78 @@ picture::Rgb QtFace::MapPixel(PixelPoint inPicture) const {
   FrmMap* map = MapWindow();
   if (map == nullptr) return {};
   QApplication::processEvents();
-  const QPoint at = map->View()->viewport()->mapTo(map, map->View()->InViewport(inPicture));
+  const QPoint at = MapWindowPoint(inPicture);
   const QColor colour = map->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
   return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
           static_cast<std::uint8_t>(colour.blue())};
 }
 
-void QtFace::DragOnMap(PixelPoint, PixelPoint) { ADD_FAILURE() << "no map window yet"; }
-void QtFace::ShiftClickOnMap(PixelPoint) { ADD_FAILURE() << "no map window yet"; }
-void QtFace::ChooseOwnerLimit(int) { ADD_FAILURE() << "no map window yet"; }
-void QtFace::ChooseRiverLimit(int) { ADD_FAILURE() << "no map window yet"; }
-void QtFace::ClickAnyLandmass() { ADD_FAILURE() << "no map window yet"; }
-LimitsShown QtFace::MapLimits() const { return {}; }
+// Pressed, moved by way of the middle and let go through the map window's platform window, as the
+// system delivers the mouse.
+void QtFace::DragOnMap(PixelPoint from, PixelPoint to) {
+  FrmMap* map = MapWindow();
+  if (map == nullptr) return;
+  const QPoint start = MapWindowPoint(from);
+  const QPoint end = MapWindowPoint(to);
+  QTest::mousePress(map->windowHandle(), Qt::LeftButton, {}, start);
+  QTest::mouseMove(map->windowHandle(), (start + end) / 2);
+  QTest::mouseMove(map->windowHandle(), end);
+  QTest::mouseRelease(map->windowHandle(), Qt::LeftButton, {}, end);
+  QApplication::processEvents();
+}
+
+void QtFace::ShiftClickOnMap(PixelPoint inPicture) {
+  FrmMap* map = MapWindow();
+  if (map == nullptr) return;
+  QTest::mouseClick(map->windowHandle(), Qt::LeftButton, Qt::ShiftModifier, MapWindowPoint(inPicture));
+  QApplication::processEvents();
+}
+
+// A click near its left end opens the list; the pointer goes over to the item and a click picks
+// it, as the list closes. (An open list takes no click where the pointer has not moved from the
+// one that opened it: a button let go there is the end of that click.)
+void QtFace::ChooseFromList(QComboBox* list, int index) {
+  if (list == nullptr) return;
+  QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->height() / 2, list->height() / 2));
+  QAbstractItemView* items = list->view();
+  if (!items->isVisible()) return;  // a disabled list does not open
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(items->window()));
+  const QModelIndex item = items->model()->index(index, list->modelColumn(), items->rootIndex());
+  ASSERT_TRUE(item.isValid()) << "no item " << index;
+  items->scrollTo(item);
+  const QPoint at = items->visualRect(item).center();
+  QTest::mouseMove(items->viewport(), at);
+  QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_TRUE(QTest::qWaitFor([items] { return !items->isVisible(); }, 2000)) << "the list stayed open";
+  QApplication::processEvents();
+}
+
+void QtFace::ChooseOwnerLimit(int index) {
+  if (FrmMap* map = MapWindow()) ChooseFromList(map->Limits()->OwnerList(), index);
+}
+
+void QtFace::ChooseRiverLimit(int index) {
+  if (FrmMap* map = MapWindow()) ChooseFromList(map->Limits()->RiverList(), index);
+}
+
+void QtFace::ClickAnyLandmass() {
+  if (FrmMap* map = MapWindow()) QTest::mouseClick(map->Limits()->AnyLandmass(), Qt::LeftButton);
+  QApplication::processEvents();
+}
+
+// Read back from the bar's controls as they stand.
+LimitsShown QtFace::MapLimits() const {
+  const FrmMap* map = MapWindow();
+  if (map == nullptr) return {};
+  const MapLimitsBar* bar = map->Limits();
+  return {bar->OwnerList()->currentIndex(), bar->RiverList()->currentIndex(), Utf8(bar->Landmasses()->text()),
+          Utf8(bar->Area()->text()),
+          bar->OwnerList()->isEnabled() && bar->RiverList()->isEnabled() && bar->AnyLandmass()->isEnabled()};
+}
+
+QPoint QtFace::MapWindowPoint(PixelPoint inPicture) const {
+  const FrmMap* map = MapWindow();
+  return map->View()->viewport()->mapTo(map, map->View()->InViewport(inPicture));
+}
 
 }  // namespace tilewright::testing

@@ -101,6 +101,10 @@ class QtFace : public FaceDriver {
   FrmMap* MapWindow() const;
   // Keys pressed together, named as PressKeys names them, where the keyboard goes now.
   void PressKeys(const QKeySequence& keys);
+  // Where a pixel of the map's picture stands in the map window, as it is scrolled now.
+  QPoint MapWindowPoint(PixelPoint inPicture) const;
+  // An item of a drop-down list chosen with the mouse: the list opened, the item clicked.
+  void ChooseFromList(QComboBox* list, int index);
 
   // The menu bar and the map window.
   void PressKeys(std::string_view keys) override;
