@@ -161,6 +161,9 @@ TEST_F(MapWindowTest, AZoomedMapScrollsByItsBarsAndByADragWithTheRightOrMiddleBu
   ::GetClientRect(MapView(), &view);
   EXPECT_EQ(MapScrolled().X, 91 - view.right);
   EXPECT_EQ(AtInView(view.right - 1, 5), kOffMapColour) << "the picture's last column";
+  // The left button draws an area instead: the map stays where it is.
+  drag(WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, 30);
+  EXPECT_EQ(MapScrolled().X, 91 - view.right);
 
   // The bar's arrows, as a click on them sends them.
   ::SendMessageW(MapView(), WM_HSCROLL, SB_LINELEFT, 0);
