@@ -92,6 +92,19 @@ TEST_F(MapLimitsTest, ADragIsOutlinedInYellowOnlyTheTilesInsideStayMarkedAndEscC
   EXPECT_FALSE(MenuChecked(MenuCommand::Map));
 }
 
+TEST_F(MapLimitsTest, ADragOnAScrolledMapTakesTheTilesUnderThePointer) {
+  LoadAndAskForRoadOnGrassland();
+  PressKeysInMapWindow("Plus");
+  PressKeysInMapWindow("Plus");
+  ASSERT_EQ(MapPictureSize(), (PixelSize{108, 24})) << "12 pixels a tile's height";
+  ::SendMessageW(MapView(), WM_HSCROLL, SB_RIGHT, 0);
+  HandleMessages();
+  ASSERT_GT(MapScrolled().X, 10);
+  // In the picture: (6, 0) spans x 72 to 95 of the first row, (7, 1) x 84 to 107 of the second.
+  DragOnMap({100, 20}, {75, 5});
+  EXPECT_EQ(MapLimits().Area, "x 6 to 7, y 0 to 1");
+}
+
 TEST_F(MapLimitsTest, TheBarIsOneRowAboveTheMapWhichTabGoesThroughAndEscClosesAnOpenListOnly) {
   Load(WriteTwoMaps());
   ClickRow(ListControl::lstApply, 4);
