@@ -146,9 +146,10 @@ yellow_pixels() {
     -colorspace gray -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 before=$(yellow_pixels)
+xdotool mousemove --window "$map" 70 120
 xdotool mousedown 1
-xdotool mousemove --window "$map" 150 110
-xdotool mousemove --window "$map" 190 150
+xdotool mousemove --window "$map" 110 150
+xdotool mousemove --window "$map" 150 175
 xdotool mouseup 1
 sleep 0.5
 dragged=$(yellow_pixels)
