@@ -150,6 +150,7 @@ bool FrmMain::HandleShortcut(MSG& message) {
 
 bool FrmMain::HandleDialogKey(MSG& message) {
   if (Handle() == nullptr) return false;
+  if (mapWindow_.HandleDialogKey(message)) return true;
   // No button is the window's default: Enter presses the focused button, and no other.
   if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
     const HWND focus = ::GetFocus();

@@ -49,7 +49,8 @@ class FrmMain final : private WindowView {
   bool HandleShortcut(MSG& message);
 
   // The keys the window handles as a dialog does: Tab and Shift+Tab through the focus order,
-  // Esc as Cancel, Enter on the focused button. True when `message` was one of them.
+  // Esc as Cancel, Enter on the focused button; and the map window's own. True when `message`
+  // was one of them.
   bool HandleDialogKey(MSG& message);
 
   // The four per-map requests. No control shows them all at once, so tests read them here.

@@ -75,7 +75,10 @@ void FrmMap::Create() {
   if (frame_ != nullptr) OnViewSized();
 }
 
+// The bar first: its controls come before the map part in the Tab key's order, as they stand
+// above it.
 void FrmMap::CreateChildren() {
+  bar_.Create(frame_);
   view_ = ::CreateWindowExW(WS_EX_CLIENTEDGE, kViewClass, L"", kViewStyle, 0, 0, 0, 0, frame_, nullptr, Instance(), this);
   // Hidden until there is no map to show.
   notice_ = ::CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0, frame_, nullptr,
@@ -90,26 +93,31 @@ void FrmMap::TakeDpi(UINT dpi) {
   dpi_ = dpi == 0 ? USER_DEFAULT_SCREEN_DPI : dpi;
   UniqueFont font = CreateMessageFont(dpi_);
   for (const HWND part : {notice_, status_}) ::SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+  bar_.SetFont(font.Get(), dpi_);
   font_ = std::move(font);
   legendEntries_.Measure(legend_, font_.Get());
   LayOut();
   ::InvalidateRect(frame_, nullptr, TRUE);
 }
 
-// The status line along the bottom, the legend at the right above it, the map in the rest: the
-// map part keeps whatever size the user gives the window, down to nothing.
+// The bar of limits along the top, the status line along the bottom, the legend at the right
+// between them, the map in the rest: the map part keeps whatever size the user gives the window,
+// down to nothing.
 void FrmMap::LayOut() {
   if (frame_ == nullptr) return;
   RECT client{};
   ::GetClientRect(frame_, &client);
+  bar_.LayOut(static_cast<int>(client.right));
   ::SendMessageW(status_, WM_SIZE, 0, 0);  // the status bar places itself along the bottom
-  const int height = std::max(0, static_cast<int>(client.bottom) - HeightOf(status_));
+  const int top = std::min(bar_.Height(), static_cast<int>(client.bottom));
+  const int height = std::max(0, static_cast<int>(client.bottom) - HeightOf(status_) - top);
   const int legendWidth = std::min(legendEntries_.Width(), static_cast<int>(client.right));
   const int viewWidth = static_cast<int>(client.right) - legendWidth;
-  ::MoveWindow(view_, 0, 0, viewWidth, height, TRUE);
+  ::MoveWindow(view_, 0, top, viewWidth, height, TRUE);
   const int margin = Scaled(8, dpi_);
-  ::MoveWindow(notice_, margin, margin, std::max(0, viewWidth - 2 * margin), std::max(0, height - 2 * margin), TRUE);
-  ::MoveWindow(legend_, viewWidth, 0, legendWidth, height, TRUE);
+  ::MoveWindow(notice_, margin, top + margin, std::max(0, viewWidth - 2 * margin), std::max(0, height - 2 * margin),
+               TRUE);
+  ::MoveWindow(legend_, viewWidth, top, legendWidth, height, TRUE);
 }
 
 // Until it is first shown: beside its owner, on the right if the screen has room there, else on
@@ -124,7 +132,7 @@ void FrmMap::PlaceBesideOwner() {
 
   // The map part's first size, with what lies around it; high enough for the whole legend.
   const int viewHeight = std::max(Scaled(kFirstViewHeight, dpi_), legendEntries_.Height());
-  RECT outer{0, 0, Scaled(kFirstViewWidth, dpi_) + legendEntries_.Width(), viewHeight + HeightOf(status_)};
+  RECT outer{0, 0, Scaled(kFirstViewWidth, dpi_) + legendEntries_.Width(), bar_.Height() + viewHeight + HeightOf(status_)};
   ::AdjustWindowRectExForDpi(&outer, kFrameStyle, FALSE, 0, dpi_);
   const int width = std::min(static_cast<int>(outer.right - outer.left), static_cast<int>(work.right - work.left));
   const int height = std::min(static_cast<int>(outer.bottom - outer.top), static_cast<int>(work.bottom - work.top));

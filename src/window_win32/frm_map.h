@@ -10,15 +10,17 @@
 #include "window_model/window_model.h"
 #include "window_win32/map_bitmap.h"
 #include "window_win32/map_legend.h"
+#include "window_win32/map_limits_bar.h"
 #include "window_win32/win32_handles.h"
 
 namespace tilewright::win32 {
 
-// The map window: a second top-level window, owned by the main one, which shows the map the
-// model draws at one screen pixel a picture pixel in a part that scrolls, the legend below it
-// and a status line at the bottom. It forwards the pointer, the wheel, the keys, the scroll
-// bars and its size to the model and decides nothing about what is shown. It is made when it
-// is first to be shown, so the program's start does not pay for it, and only hidden after.
+// The map window: a second top-level window, owned by the main one, with the bar of limits along
+// its top, under it the map the model draws, at one screen pixel a picture pixel in a part that
+// scrolls, with the legend beside it, and a status line at the bottom. It forwards the pointer,
+// the wheel, the keys, the scroll bars, the bar's choices and its size to the model and decides
+// nothing about what is shown. It is made when it is first to be shown, so the program's start
+// does not pay for it, and only hidden after.
 class FrmMap final : public MapWindowView {
  public:
   FrmMap() = default;
@@ -39,6 +41,12 @@ class FrmMap final : public MapWindowView {
   HWND Notice() const { return notice_; }
   HWND StatusBar() const { return status_; }
   HWND Legend() const { return legend_; }
+  const MapLimitsBar& LimitsBar() const { return bar_; }
+
+  // The keys it handles as a dialog does, while it is shown: Tab and Shift+Tab through the bar
+  // and the map part, Esc for the model unless a drop-down list is open. True when `message`
+  // was one of them.
+  bool HandleDialogKey(MSG& message);
 
  private:
   // Building and laying out (frm_map.cpp).
@@ -54,10 +62,16 @@ class FrmMap final : public MapWindowView {
   static LRESULT CALLBACK LegendProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleViewMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCommand(int id, int code);
+  void OnActivate(bool active);
   bool OnKey(WPARAM key);
   void OnScroll(int bar, int request);
   void OnPointer(POINT inView, WPARAM buttons);
-  void OnButtonDown(POINT inView);
+  void OnButtonDown(UINT message, POINT inView, WPARAM buttons);
+  void OnButtonUp(UINT message, POINT inView, WPARAM buttons);
+  void OnCaptureLost();
+  PixelPoint InPicture(POINT inView) const;
+  void FocusTheMap();
   void OnWheel(int delta, POINT onScreen);
   void OnViewSized();
   void ForwardViewSize();
@@ -72,8 +86,7 @@ class FrmMap final : public MapWindowView {
   void ScrollMapTo(PixelPoint offset) override;
   void SetMapStatus(std::string_view text) override;
   void SetMapLegend(const std::vector<LegendEntry>& entries) override;
-  // The bar of limits: not drawn yet.
-  void ShowLimits(const LimitsShown&) override {}
+  void ShowLimits(const LimitsShown& limits) override;
 
   HWND owner_ = nullptr;
   WindowModel* model_ = nullptr;
@@ -82,6 +95,8 @@ class FrmMap final : public MapWindowView {
   HWND notice_ = nullptr;  // the sentence shown instead of a map
   HWND legend_ = nullptr;
   HWND status_ = nullptr;
+  MapLimitsBar bar_;
+  HWND lastFocus_ = nullptr;  // where the keyboard was when the window was last left
   UniqueFont font_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   MapBitmap bitmap_;
@@ -94,7 +109,10 @@ class FrmMap final : public MapWindowView {
   bool updatingScrollBars_ = false;
   bool shownBefore_ = false;  // after that, it keeps the size and place the user gives it
   bool trackingLeave_ = false;
-  std::optional<POINT> dragFrom_;
+  // A drag with the middle or right button pans the map from where it was last; the left
+  // button, held, draws an area, which ends where it is let go.
+  std::optional<POINT> panFrom_;
+  std::optional<POINT> leftHeldAt_;
   int wheelTurned_ = 0;  // the part of a notch turned so far, from wheels finer than notches
 };
 

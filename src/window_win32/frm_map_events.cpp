@@ -62,9 +62,14 @@ LRESULT FrmMap::HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPA
     case WM_SIZE:
       LayOut();
       return 0;
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(LOWORD(wParam) != WA_INACTIVE);
+      break;
     case WM_SETFOCUS:
-      // The keys go to the map part while it is shown; to the frame itself while a notice is.
-      if (::IsWindowVisible(view_)) ::SetFocus(view_);
+      FocusTheMap();
       return 0;
     case WM_KEYDOWN:
       if (OnKey(wParam)) return 0;
@@ -85,7 +90,7 @@ LRESULT FrmMap::HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPA
       return 0;
     // Its owner is going, and with it this window: nothing more reaches the model.
     case WM_NCDESTROY:
-      frame_ = view_ = notice_ = legend_ = status_ = nullptr;
+      frame_ = view_ = notice_ = legend_ = status_ = lastFocus_ = nullptr;
       model_ = nullptr;
       break;
     default:
@@ -104,6 +109,9 @@ LRESULT FrmMap::HandleViewMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_SIZE:
       OnViewSized();
       return 0;
+    // The arrow keys scroll the map; Tab and Esc are the window's (HandleDialogKey).
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_HSCROLL:
     case WM_VSCROLL:
       OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
@@ -121,15 +129,15 @@ LRESULT FrmMap::HandleViewMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_LBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_RBUTTONDOWN:
-      OnButtonDown(PointOf(lParam));
+      OnButtonDown(message, PointOf(lParam), wParam);
       return 0;
     case WM_LBUTTONUP:
     case WM_MBUTTONUP:
     case WM_RBUTTONUP:
-      if ((wParam & (MK_LBUTTON | MK_MBUTTON | MK_RBUTTON)) == 0) ::ReleaseCapture();
+      OnButtonUp(message, PointOf(lParam), wParam);
       return 0;
     case WM_CAPTURECHANGED:
-      dragFrom_.reset();
+      if (reinterpret_cast<HWND>(lParam) != window) OnCaptureLost();
       return 0;
     case WM_MOUSEWHEEL:
       OnWheel(GET_WHEEL_DELTA_WPARAM(wParam), PointOf(lParam));
@@ -140,15 +148,61 @@ LRESULT FrmMap::HandleViewMessage(HWND window, UINT message, WPARAM wParam, LPAR
   return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Esc hides the window; + and - zoom around the middle of the map part; the arrows and the page
-// keys scroll it as its scroll bars do.
+bool FrmMap::HandleDialogKey(MSG& message) {
+  if (frame_ == nullptr || !::IsWindowVisible(frame_)) return false;
+  if (message.hwnd != frame_ && ::IsChild(frame_, message.hwnd) == FALSE) return false;
+  return ::IsDialogMessageW(frame_, &message) != FALSE;
+}
+
+// Esc, which the dialog keys send as IDCANCEL, clears the area or hides the window; the bar's
+// lists and button set the limits.
+void FrmMap::OnCommand(int id, int code) {
+  if (model_ == nullptr) return;
+  MapWindow& events = model_->MapWindowEvents();
+  if (id == IDCANCEL) {
+    events.OnEscape();
+    return;
+  }
+  if (id == MapLimitsBar::kAnyLandmassId) {
+    if (code == BN_CLICKED) events.OnAnyLandmass();
+    return;
+  }
+  const std::optional<int> chosen = bar_.ChoiceMade(id, code);
+  // A list that closes while the model is being served, as the bar is disabled, chose nothing.
+  if (!chosen || inModelCall_ > 0) return;
+  if (id == MapLimitsBar::kOwnerListId) {
+    events.OnOwnerChosen(*chosen);
+  } else {
+    events.OnRiverChosen(*chosen);
+  }
+}
+
+// As a dialog does, the window comes back to the control the user left it on.
+void FrmMap::OnActivate(bool active) {
+  if (active) return;
+  const HWND focus = ::GetFocus();
+  if (focus != nullptr && ::IsChild(frame_, focus) != FALSE) lastFocus_ = focus;
+}
+
+// The keys go to the control they were on while it can take them, else to the map part while it
+// is shown, else to the frame itself.
+void FrmMap::FocusTheMap() {
+  for (const HWND part : {lastFocus_, view_}) {
+    if (part != nullptr && ::IsWindowVisible(part) != FALSE && ::IsWindowEnabled(part) != FALSE) {
+      ::SetFocus(part);
+      return;
+    }
+  }
+}
+
+// + and - zoom around the middle of the map part; the arrows and the page keys scroll it as its
+// scroll bars do.
 bool FrmMap::OnKey(WPARAM key) {
   if (model_ == nullptr) return false;
   RECT client{};
   ::GetClientRect(view_, &client);
   const PixelPoint middle{client.right / 2, client.bottom / 2};
   switch (key) {
-    case VK_ESCAPE: model_->OnMapWindowClosed(); return true;
     case VK_OEM_PLUS:
     case VK_ADD: model_->MapWindowEvents().OnZoom(1, middle); return true;
     case VK_OEM_MINUS:
@@ -195,31 +249,62 @@ void FrmMap::OnScroll(int bar, int request) {
 }
 
 // The pointer over the map part: the pixel of the picture under it, or nothing where the part
-// shows no picture. With a button held, a drag, which pans the map.
+// shows no picture. With the middle or right button held, a drag, which pans the map; with the
+// left one, the model draws the area from where it was pressed.
 void FrmMap::OnPointer(POINT inView, WPARAM buttons) {
   if (model_ == nullptr) return;
   if (!trackingLeave_) {
     TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, view_, 0};
     trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;
   }
-  if (dragFrom_ && (buttons & (MK_LBUTTON | MK_MBUTTON | MK_RBUTTON)) != 0) {
-    const POINT from = *dragFrom_;
-    dragFrom_ = inView;
+  if (panFrom_ && (buttons & (MK_MBUTTON | MK_RBUTTON)) != 0) {
+    const POINT from = *panFrom_;
+    panFrom_ = inView;
     if (inView.x != from.x || inView.y != from.y) {
       model_->MapWindowEvents().OnDragged(static_cast<int>(inView.x - from.x), static_cast<int>(inView.y - from.y));
     }
   }
+  if (leftHeldAt_ && (buttons & MK_LBUTTON) != 0) leftHeldAt_ = inView;
   const PixelSize picture = bitmap_.Size();
-  const PixelPoint at{static_cast<int>(inView.x) + offset_.X, static_cast<int>(inView.y) + offset_.Y};
+  const PixelPoint at = InPicture(inView);
   const bool onPicture = at.X >= 0 && at.Y >= 0 && at.X < picture.Width && at.Y < picture.Height &&
                          ::IsWindowVisible(view_) && inView.x >= 0 && inView.y >= 0;
   model_->MapWindowEvents().OnPointerAt(onPicture ? std::optional<PixelPoint>(at) : std::nullopt);
 }
 
-void FrmMap::OnButtonDown(POINT inView) {
+// The map part takes the keys and follows the pointer until every button is let go.
+void FrmMap::OnButtonDown(UINT message, POINT inView, WPARAM buttons) {
   ::SetFocus(view_);
   ::SetCapture(view_);
-  dragFrom_ = inView;
+  if (message != WM_LBUTTONDOWN) {
+    panFrom_ = inView;
+    return;
+  }
+  leftHeldAt_ = inView;
+  if (model_ != nullptr) model_->MapWindowEvents().OnPressed(InPicture(inView), (buttons & MK_SHIFT) != 0);
+}
+
+void FrmMap::OnButtonUp(UINT message, POINT inView, WPARAM buttons) {
+  if (message == WM_LBUTTONUP && leftHeldAt_) {
+    leftHeldAt_.reset();
+    if (model_ != nullptr) model_->MapWindowEvents().OnReleased(InPicture(inView));
+  }
+  if ((buttons & (MK_MBUTTON | MK_RBUTTON)) == 0) panFrom_.reset();
+  if ((buttons & (MK_LBUTTON | MK_MBUTTON | MK_RBUTTON)) == 0) ::ReleaseCapture();
+}
+
+// The pointer taken by another window (a dialog, another program): a pan stops, and an area being
+// drawn ends where the pointer was last, as if the button were let go there.
+void FrmMap::OnCaptureLost() {
+  panFrom_.reset();
+  if (!leftHeldAt_) return;
+  const POINT last = *leftHeldAt_;
+  leftHeldAt_.reset();
+  if (model_ != nullptr) model_->MapWindowEvents().OnReleased(InPicture(last));
+}
+
+PixelPoint FrmMap::InPicture(POINT inView) const {
+  return {static_cast<int>(inView.x) + offset_.X, static_cast<int>(inView.y) + offset_.Y};
 }
 
 // Whole notches zoom, around the point under the pointer; a finer wheel's turns add up to them.

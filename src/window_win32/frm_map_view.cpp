@@ -87,6 +87,23 @@ void FrmMap::SetMapStatus(std::string_view text) {
   ::SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
+// The bar shows the limits of the map shown; disabled while no file is, having first handed the
+// keyboard to the map window's other parts: a disabled control takes no keys.
+void FrmMap::ShowLimits(const LimitsShown& limits) {
+  const ModelCall call(inModelCall_);
+  Create();
+  if (frame_ == nullptr) return;
+  if (!limits.Enabled && bar_.Contains(::GetFocus())) {
+    lastFocus_ = nullptr;
+    ::SetFocus(::IsWindowVisible(view_) ? view_ : frame_);
+  }
+  if (bar_.Show(limits)) {
+    RECT client{};
+    ::GetClientRect(frame_, &client);
+    bar_.LayOut(static_cast<int>(client.right));
+  }
+}
+
 void FrmMap::SetMapLegend(const std::vector<LegendEntry>& entries) {
   const ModelCall call(inModelCall_);
   Create();

@@ -3,7 +3,8 @@
 # user gives them. Browse..., a path typed into the open-file dialog, rows picked with plain,
 # Shift and Ctrl clicks on both maps, Apply; Undo through the Edit menu (Alt+E, then U), Redo
 # and Undo by their keys; then Remove chosen in the drop-down list with the keyboard, rows, the
-# map window shown with Ctrl+M and hidden with Esc, OK. After each the bytes on disk are checked.
+# map window shown with Ctrl+M, an area dragged on it with the mouse and cleared with a click, the
+# window hidden with Esc, OK. After each the bytes on disk are checked.
 #   real_input_test.sh TILEWRIGHT_EXE INPUT_TEST_SAVE_EXE [PICTURES_FOLDER]
 # Runs on the display in DISPLAY, in the wine prefix in WINEPREFIX (scripts/test-windows.sh sets
 # both); with PICTURES_FOLDER, it also takes the README's pictures there: window-windows.png (the
@@ -138,9 +139,26 @@ sleep 0.5
 # The pointer over the map tells the tile under it in the status line.
 xdotool mousemove --window "$map" 120 90
 sleep 0.5
+# A drag with the left button limits the request to the tiles between its ends, outlined in
+# yellow over the map (the legend shows the colour too, so the outline is what the drag adds).
+yellow_pixels() {
+  import -window "$map" png:- | convert - -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' \
+    -colorspace gray -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+before=$(yellow_pixels)
+xdotool mousemove --window "$map" 70 120
+xdotool mousedown 1
+xdotool mousemove --window "$map" 110 150
+xdotool mousemove --window "$map" 150 175
+xdotool mouseup 1
+sleep 0.5
+dragged=$(yellow_pixels)
+[ "$dragged" -ge $((before + 100)) ] || fail "a drag on the map drew no outline ($before yellow pixels before, $dragged after)"
 if [ -n "$pictures" ]; then import -window "$map" "$pictures/map-windows.png" || fail "no picture of the map window"; fi
-# Esc in the map window hides it, and the program goes on.
+# A click clears the area; then Esc in the map window hides it, and the program goes on.
 xdotool click 1
+sleep 0.5
+[ "$(yellow_pixels)" -eq "$before" ] || fail "a click on the map did not clear the outline"
 xdotool key Escape
 wait_gone '^Map 2 - Rome.sav$' || fail "Esc did not hide the map window"
 kill -0 "$pid" 2>/dev/null || fail "Esc in the map window ended the program"

@@ -123,7 +123,7 @@ TEST_F(MapWindowTest, EveryPicturePixelIsAScreenPixelAndTheRestIsTheWorkspaceCol
   EXPECT_EQ(AtInView(10, 20), ::GetSysColor(COLOR_APPWORKSPACE));
 }
 
-TEST_F(MapWindowTest, AZoomedMapScrollsByItsBarsAndByADragWithAnyButton) {
+TEST_F(MapWindowTest, AZoomedMapScrollsByItsBarsAndByADragWithTheRightOrMiddleButton) {
   Load(WriteSmallMap());
   PressKeys("Ctrl+M");
   SizeMapView(80, 40);
@@ -157,10 +157,13 @@ TEST_F(MapWindowTest, AZoomedMapScrollsByItsBarsAndByADragWithAnyButton) {
   drag(WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON, 4);
   EXPECT_EQ(MapScrolled(), (PixelPoint{6, 0}));
   // Past the end, it stops where the picture ends.
-  drag(WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, -200);
+  drag(WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, -200);
   ::GetClientRect(MapView(), &view);
   EXPECT_EQ(MapScrolled().X, 91 - view.right);
   EXPECT_EQ(AtInView(view.right - 1, 5), kOffMapColour) << "the picture's last column";
+  // The left button draws an area instead: the map stays where it is.
+  drag(WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, 30);
+  EXPECT_EQ(MapScrolled().X, 91 - view.right);
 
   // The bar's arrows, as a click on them sends them.
   ::SendMessageW(MapView(), WM_HSCROLL, SB_LINELEFT, 0);

@@ -435,13 +435,4 @@ std::unique_ptr<FaceDriver> StartFace(std::shared_ptr<FaultPlan> faults, std::op
   return std::make_unique<Win32Face>(std::move(faults), std::move(file));
 }
 
-
-// Limiting the request from the map window: not drawn by this face yet.
-void Win32Face::DragOnMap(PixelPoint, PixelPoint) { ADD_FAILURE() << "no limits bar yet"; }
-void Win32Face::ShiftClickOnMap(PixelPoint) { ADD_FAILURE() << "no limits bar yet"; }
-void Win32Face::ChooseOwnerLimit(int) { ADD_FAILURE() << "no limits bar yet"; }
-void Win32Face::ChooseRiverLimit(int) { ADD_FAILURE() << "no limits bar yet"; }
-void Win32Face::ClickAnyLandmass() { ADD_FAILURE() << "no limits bar yet"; }
-LimitsShown Win32Face::MapLimits() const { return {}; }
-
 }  // namespace tilewright::testing

@@ -140,6 +140,7 @@ class Win32Face : public FaceDriver {
 
   bool quit_ = false;
   void PressNextMenuKey();
+  void ChooseFromList(HWND list, int index);
   // Keys pressed while a menu is to be open, kept until it is up.
   std::deque<KeyChord> menuKeys_;
   HMENU openMenu_ = nullptr;  // the menu the keys kept so far will leave open

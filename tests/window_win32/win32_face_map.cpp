@@ -92,6 +92,75 @@ void Win32Face::CloseMapWindow() {
   HandleMessages();
 }
 
+// Pressed, moved by way of the middle and let go, as the system sends the left button's messages
+// to the map part, which keeps the pointer while the button is held.
+void Win32Face::DragOnMap(PixelPoint from, PixelPoint to) {
+  const POINT start = InMapView(from);
+  const POINT end = InMapView(to);
+  const POINT middle{(start.x + end.x) / 2, (start.y + end.y) / 2};
+  ::PostMessageW(MapView(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(start.x, start.y));
+  for (const POINT at : {middle, end}) ::PostMessageW(MapView(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  ::PostMessageW(MapView(), WM_LBUTTONUP, 0, MAKELPARAM(end.x, end.y));
+  HandleMessages();
+}
+
+// With Shift held down: the keyboard's state says so, and the click's messages carry it.
+void Win32Face::ShiftClickOnMap(PixelPoint inPicture) {
+  BYTE keys[256] = {};
+  ::GetKeyboardState(keys);
+  const BYTE shiftBefore = keys[VK_SHIFT];
+  keys[VK_SHIFT] |= 0x80;
+  ::SetKeyboardState(keys);
+  const POINT at = InMapView(inPicture);
+  ::PostMessageW(MapView(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(at.x, at.y));
+  ::PostMessageW(MapView(), WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(at.x, at.y));
+  HandleMessages();
+  keys[VK_SHIFT] = shiftBefore;
+  ::SetKeyboardState(keys);
+}
+
+// Reached with the keyboard, opened with F4, the arrows moved to the item and Enter pressed on
+// it, which closes the list with that choice. A disabled list is not reached.
+void Win32Face::ChooseFromList(HWND list, int index) {
+  if (list == nullptr || ::IsWindowEnabled(list) == FALSE) return;
+  ::SetActiveWindow(MapWindow());
+  ::SetFocus(list);
+  HandleMessages();
+  PressKey(VK_F4);
+  EXPECT_NE(::SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0), FALSE) << "the list did not open";
+  const auto count = static_cast<int>(::SendMessageW(list, CB_GETCOUNT, 0, 0));
+  for (int press = 0; press < count && ::SendMessageW(list, CB_GETCURSEL, 0, 0) < index; ++press) PressKey(VK_DOWN);
+  for (int press = 0; press < count && ::SendMessageW(list, CB_GETCURSEL, 0, 0) > index; ++press) PressKey(VK_UP);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(::SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0), FALSE) << "the list stayed open";
+}
+
+void Win32Face::ChooseOwnerLimit(int index) { ChooseFromList(window_->MapWindow().LimitsBar().OwnerList(), index); }
+void Win32Face::ChooseRiverLimit(int index) { ChooseFromList(window_->MapWindow().LimitsBar().RiverList(), index); }
+
+// Pressed and let go over its middle.
+void Win32Face::ClickAnyLandmass() {
+  const HWND button = window_->MapWindow().LimitsBar().AnyLandmassButton();
+  if (button == nullptr || ::IsWindowEnabled(button) == FALSE) return;
+  RECT client{};
+  ::GetClientRect(button, &client);
+  const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+  ::PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  ::PostMessageW(button, WM_LBUTTONUP, 0, middle);
+  HandleMessages();
+}
+
+// Read back from the bar's controls as they stand.
+LimitsShown Win32Face::MapLimits() const {
+  const win32::MapLimitsBar& bar = window_->MapWindow().LimitsBar();
+  if (bar.OwnerList() == nullptr) return {};
+  const auto enabled = [](HWND control) { return ::IsWindowEnabled(control) != FALSE; };
+  return {static_cast<int>(::SendMessageW(bar.OwnerList(), CB_GETCURSEL, 0, 0)),
+          static_cast<int>(::SendMessageW(bar.RiverList(), CB_GETCURSEL, 0, 0)),
+          win32::Utf8(WindowText(bar.LandmassText())), win32::Utf8(WindowText(bar.AreaText())),
+          enabled(bar.OwnerList()) && enabled(bar.RiverList()) && enabled(bar.AnyLandmassButton())};
+}
+
 bool Win32Face::MapWindowShown() const { return MapWindow() != nullptr && ::IsWindowVisible(MapWindow()) != FALSE; }
 
 std::string Win32Face::MapWindowTitle() const { return MapWindow() != nullptr ? win32::Utf8(WindowText(MapWindow())) : ""; }
