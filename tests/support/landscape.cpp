@@ -139,10 +139,11 @@ void Road(World& world, int x, int y, int toX, int toY) {
   }
 }
 
-void Settle(World& world, Dice& dice) {
-  struct Place {
-    int X, Y;
-  };
+struct Place {
+  int X, Y;
+};
+
+std::vector<Place> Settle(World& world, Dice& dice) {
   std::vector<Place> cities;
   const int wanted = world.Width * world.Height / 90;
   for (int tries = 0; tries < 5000 && static_cast<int>(cities.size()) < wanted; ++tries) {
@@ -182,6 +183,77 @@ void Settle(World& world, Dice& dice) {
     }
     if (nearest != nullptr) Road(world, city.X, city.Y, nearest->X, nearest->Y);
   }
+  return cities;
+}
+
+constexpr int kNeighbours[8][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-2, 0}, {2, 0}, {0, -2}, {0, 2}};
+
+// The game's landmass numbers: each continent or island, then each body of water, numbered from 1
+// in the order their first tile comes, tiles that touch sharing a number; past 255, 255.
+std::vector<std::uint8_t> Landmasses(const World& world) {
+  std::vector<std::uint8_t> numbers(world.Terrain.size());
+  std::vector<bool> numbered(world.Terrain.size());
+  int next = 1;
+  for (const bool land : {true, false}) {
+    for (int y = 0; y < world.Height; ++y) {
+      for (int x = y % 2; x < 2 * world.Width; x += 2) {
+        if (numbered[world.Tile(x, y)] || (world.Terrain[world.Tile(x, y)] != kOcean) != land) continue;
+        const auto number = static_cast<std::uint8_t>(std::min(next++, 255));
+        std::vector<std::pair<int, int>> reached{{x, y}};
+        numbered[world.Tile(x, y)] = true;
+        while (!reached.empty()) {
+          const auto [atX, atY] = reached.back();
+          reached.pop_back();
+          numbers[world.Tile(atX, atY)] = number;
+          for (const auto& [dx, dy] : kNeighbours) {
+            const int nx = atX + dx, ny = atY + dy;
+            if (!world.Inside(nx, ny) || numbered[world.Tile(nx, ny)]) continue;
+            if ((world.Terrain[world.Tile(nx, ny)] != kOcean) != land) continue;
+            numbered[world.Tile(nx, ny)] = true;
+            reached.emplace_back(nx, ny);
+          }
+        }
+      }
+    }
+  }
+  return numbers;
+}
+
+// Rivers: from some hills and mountains, a walk over the land towards the sea.
+std::vector<bool> Rivers(const World& world, Dice& dice) {
+  std::vector<bool> river(world.Terrain.size());
+  for (int y = 0; y < world.Height; ++y) {
+    for (int x = y % 2; x < 2 * world.Width; x += 2) {
+      const std::uint8_t terrain = world.Terrain[world.Tile(x, y)];
+      if ((terrain != kHills && terrain != kMountains) || dice.Unit() > 0.08) continue;
+      int atX = x, atY = y;
+      for (int step = 0; step < 20 && world.Inside(atX, atY) && world.Terrain[world.Tile(atX, atY)] != kOcean; ++step) {
+        river[world.Tile(atX, atY)] = true;
+        const auto& [dx, dy] = kNeighbours[dice.Below(8)];
+        atX += dx;
+        atY += dy;
+      }
+    }
+  }
+  return river;
+}
+
+// Each city's civilization owns the land around it; the rest of the world no one (15).
+std::vector<std::uint8_t> Owners(const World& world, const std::vector<Place>& cities, Dice& dice) {
+  std::vector<std::uint8_t> owners(world.Terrain.size(), 15);
+  for (const Place& city : cities) {
+    const auto civilization = static_cast<std::uint8_t>(dice.Below(8));
+    for (int dy = -3; dy <= 3; ++dy) {
+      for (int dx = -4; dx <= 4; ++dx) {
+        const int x = city.X + dx, y = city.Y + dy;
+        if (world.Inside(x, y) && world.Terrain[world.Tile(x, y)] != kOcean && owners[world.Tile(x, y)] == 15) {
+          owners[world.Tile(x, y)] = civilization;
+        }
+      }
+    }
+    owners[world.Tile(city.X, city.Y)] = civilization;
+  }
+  return owners;
 }
 
 }  // namespace
@@ -191,11 +263,19 @@ void PaintLandscape(BuiltSave& save, int mapWidth, std::uint32_t seed) {
   const int height = static_cast<int>(save.TileCount) / mapWidth;
   for (std::int64_t map = 0; map < save.MapCount; ++map) {
     World world = Paint(mapWidth, height, dice);
-    Settle(world, dice);
+    const std::vector<Place> cities = Settle(world, dice);
+    // Dice of their own, so that the terrain and the improvements stay those of the seed.
+    Dice facts(seed ^ 0x5eedu ^ static_cast<std::uint32_t>(map));
+    const std::vector<std::uint8_t> landmasses = Landmasses(world);
+    const std::vector<bool> rivers = Rivers(world, facts);
+    const std::vector<std::uint8_t> owners = Owners(world, cities, facts);
     for (std::int64_t tile = 0; tile < save.TileCount; ++tile) {
-      std::uint8_t& byte0 = save.Bytes[static_cast<std::size_t>(save.TileOffset(map, tile))];
-      byte0 = static_cast<std::uint8_t>((byte0 & 0xF0) | world.Terrain[static_cast<std::size_t>(tile)]);
-      save.Bytes[static_cast<std::size_t>(save.ImprovementsOffset(map, tile))] = world.Improvements[static_cast<std::size_t>(tile)];
+      const auto g = static_cast<std::size_t>(tile);
+      std::uint8_t* const record = save.Bytes.data() + save.TileOffset(map, tile);
+      record[0] = static_cast<std::uint8_t>((record[0] & 0x70) | (rivers[g] ? 0x80 : 0) | world.Terrain[g]);
+      record[1] = world.Improvements[g];
+      record[3] = landmasses[g];
+      record[5] = static_cast<std::uint8_t>((owners[g] << 4) | (record[5] & 0x0F));
     }
   }
 }
