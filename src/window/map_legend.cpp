@@ -8,7 +8,7 @@
 namespace tilewright {
 namespace {
 
-constexpr std::size_t kColumns = 3;
+constexpr std::size_t kColumns = 2;
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 

@@ -7,7 +7,7 @@
 
 namespace tilewright {
 
-// The map window's legend: a swatch of each colour of the picture beside what it shows, in three
+// The map window's legend: a swatch of each colour of the picture beside what it shows, in two
 // columns below the map. It scrolls when the window is made smaller than it.
 class MapLegend final : public QScrollArea {
   Q_OBJECT

@@ -2,9 +2,11 @@
 // the main window, keeping its place; literal pixels where they stand on the screen; the pointer,
 // a drag and the scroll bars on a zoomed and scrolled map; the keyboard after it hides.
 #include <QApplication>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
+#include "window/map_legend.h"
 #include "window/map_view.h"
 #include "window/window_fixture.h"
 
@@ -95,6 +97,51 @@ TEST_F(MapWindowTest, KeepsItsSizeAndPlaceBetweenShowings) {
   PressKeys("Ctrl+M");
   ASSERT_TRUE(MapWindowShown());
   EXPECT_EQ(QRect(MapWindow()->pos(), MapWindow()->size()), before);
+}
+
+// The legend names every colour of the picture, each text whole: at the width the window first
+// takes beside the main one on a screen of 1280 x 1024, and wider.
+TEST_F(MapWindowTest, TheLegendShowsEveryColourWholeAtAnyWidth) {
+  ShowMap();
+  const std::vector<std::pair<QString, QColor>> expected = {
+      {"Desert", kDesertColour},
+      {"Plains", kPlainsColour},
+      {"Grassland", kGrasslandColour},
+      {"Forest", QColor(29, 99, 40)},
+      {"Hills", QColor(158, 118, 72)},
+      {"Mountains", QColor(118, 106, 98)},
+      {"Tundra", QColor(166, 178, 160)},
+      {"Glacier", QColor(246, 248, 252)},
+      {"Swamp", QColor(84, 117, 98)},
+      {"Jungle", QColor(36, 145, 105)},
+      {"Ocean", kOceanColour},
+      {"Other value (11 to 15)", QColor(64, 64, 64)},
+      {"City Present", QColor(224, 32, 32)},
+      {"A tile the request would change", QColor(255, 0, 255)},
+      {"Outside the map", kOutside},
+      {"The area the request is limited to", QColor(255, 255, 0)},
+  };
+  const MapLegend* legend = MapWindow()->Legend();
+  for (const int width : {452, 1000}) {
+    MapWindow()->resize(width, 520);
+    QApplication::processEvents();
+    const QList<QLabel*> texts = legend->widget()->findChildren<QLabel*>(QStringLiteral("legendText"));
+    const QList<QLabel*> swatches = legend->widget()->findChildren<QLabel*>(QStringLiteral("legendSwatch"));
+    ASSERT_EQ(texts.size(), static_cast<qsizetype>(expected.size())) << width;
+    ASSERT_EQ(swatches.size(), texts.size()) << width;
+    const QRect shown = legend->viewport()->rect();
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      const auto& [text, colour] = expected[static_cast<std::size_t>(i)];
+      EXPECT_EQ(texts[i]->text(), text) << width;
+      const QImage swatch = swatches[i]->pixmap().toImage();
+      EXPECT_EQ(QColor(swatch.pixel(swatch.width() / 2, swatch.height() / 2)), colour) << text.toStdString();
+      const QRect at(texts[i]->mapTo(legend->viewport(), QPoint(0, 0)), texts[i]->size());
+      EXPECT_GE(at.width(), texts[i]->sizeHint().width()) << text.toStdString() << " squeezed at width " << width;
+      EXPECT_TRUE(at.left() >= shown.left() && at.right() <= shown.right())
+          << text.toStdString() << " cut at the legend's edge, window " << MapWindow()->width() << " wide";
+      EXPECT_TRUE(shown.contains(at)) << text.toStdString() << " below the legend's edge, window " << width << " wide";
+    }
+  }
 }
 
 // Each pixel of the picture is one pixel on the screen, in its place: at scale 1 the tiles are
