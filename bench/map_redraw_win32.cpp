@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   made.Width = horizontal.nMax + 1;
   made.Height = vertical.nMax + 1;
   made.BitsPerPixel = 4;
-  for (std::size_t paint = 0; paint < picture::kPaints; ++paint) {
+  for (std::size_t paint = 0; paint < picture::kColouredPaints; ++paint) {
     made.Palette.push_back(picture::ColourOf(static_cast<picture::Paint>(paint)));
   }
   made.Indices.resize(made.RowBytes() * static_cast<std::size_t>(made.Height));
