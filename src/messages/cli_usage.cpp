@@ -63,7 +63,7 @@ std::string CliHelpText(const PictureColours& colours) {
       "                      [LIMITS] [--map N]... [--dry-run]\n"
       "       tilewright-cli picture FILE [--map N|all] [-o OUT.png] [--scale K] [--cities]\n"
       "                      [(--add|--remove) IMPROVEMENTS --on KINDS [LIMITS]]\n"
-      "       tilewright-cli --help | --version\n"
+      "       tilewright-cli -h | --help | --version\n"
       "\n"
       "Shows what Civilization II savegames and scenarios (versions 39, 40, 44, 49 and 50)\n"
       "hold, and adds tile improvements to, or removes them from, every tile of the kinds\n"
