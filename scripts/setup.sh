@@ -33,10 +33,10 @@ package_test=("${package[@]}" debootstrap libgtest-dev libgmock-dev libbenchmark
 # The fuzzer needs clang and its runtime; the desktop files are checked with Debian's own
 # validators, the manual pages with groff; the program's smoke tests drive a real X server; the
 # core and tilewright-cli are built for Windows with mingw-w64 (GoogleTest from its sources) and
-# tested under wine, the Win32 window on the same virtual display; strace watches the system
-# calls of a write-back.
+# tested under wine, the Win32 window on the same virtual display, where ImageMagick counts the
+# pixels of the outline a real drag draws; strace watches the system calls of a write-back.
 test=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev strace
-      xvfb xauth xdotool x11-utils
+      xvfb xauth xdotool x11-utils imagemagick
       desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin groff-base
       "${windows[@]}" googletest "${wine[@]}")
 
