@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "editing/apply.h"
 #include "editing/apply_history.h"
 #include "io_floor.h"
+#include "keeping_reporter.h"
 #include "peak_memory.h"
 #include "editing/map_geometry.h"
 #include "picture/pixel_layout.h"
@@ -237,35 +237,6 @@ BENCHMARK(BM_CliPictureRealLooking)->Unit(kUnit);
 BENCHMARK(BM_PictureLayout)->Unit(kUnit);
 BENCHMARK(BM_PngEncoding)->Unit(kUnit);
 
-// Prints as usual and keeps each benchmark's median processor time (or its only one) for the
-// ratios, and its median wall time.
-class KeepingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        std::string name = run.run_name.function_name;
-        if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-        times_[name] = run.GetAdjustedCPUTime();
-        wallTimes_[name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Time(const std::string& name) const { return Found(times_, name); }
-  double Time(const std::string& name, std::size_t size) const { return Time(name + "/" + std::to_string(size)); }
-  double WallTime(const std::string& name) const { return Found(wallTimes_, name); }
-
- private:
-  static double Found(const std::map<std::string, double>& times, const std::string& name) {
-    const auto found = times.find(name);
-    return found == times.end() ? 0.0 : found->second;
-  }
-
-  std::map<std::string, double> times_;
-  std::map<std::string, double> wallTimes_;
-};
-
 void PrintRatios(const KeepingReporter& times) {
   const std::string largest = FileOfSize(kLargest).Name;
   const double apply = times.Time("BM_WindowApply");
@@ -350,20 +321,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strncmp(argv[1], "--peak-memory=", 14) == 0) {
     return PeakMemoryProbe(std::strcmp(argv[1] + 14, "load") == 0, argv[2]);
   }
-  // Defaults for a noisy, shared machine; any of them can be given again on the command line,
-  // where the later one counts.
-  std::vector<char*> args = {argv[0]};
-  char repetitions[] = "--benchmark_repetitions=15";
-  char interleave[] = "--benchmark_enable_random_interleaving=true";
-  char aggregates[] = "--benchmark_report_aggregates_only=true";
-  char minTime[] = "--benchmark_min_time=0.2";
-  for (char* arg : {repetitions, interleave, aggregates, minTime}) args.push_back(arg);
-  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   KeepingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!RunOnASharedMachine(argc, argv, reporter)) return 1;
   PrintRatios(reporter);
 
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();

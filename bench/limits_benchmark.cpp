@@ -7,13 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench_files.h"
+#include "keeping_reporter.h"
 #include "cli/edit_command.h"
 #include "editing/apply.h"
 
@@ -104,26 +103,6 @@ BENCHMARK(BM_ApplyWithLimits)->Unit(kUnit);
 BENCHMARK(BM_CliEditDryRun)->Unit(kUnit);
 BENCHMARK(BM_CliEditDryRunWithLimits)->Unit(kUnit);
 
-// Prints as usual and keeps each benchmark's median processor time (or its only one).
-class KeepingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Time(const std::string& name) const {
-    const auto found = times_.find(name);
-    return found == times_.end() ? 0.0 : found->second;
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 void PrintRatios(const KeepingReporter& times) {
   const std::string largest = FileOfSize(kLargest).Name;
   const struct {
@@ -149,20 +128,8 @@ void PrintRatios(const KeepingReporter& times) {
 
 int main(int argc, char** argv) {
   using namespace tilewright::bench;
-  // Defaults for a noisy, shared machine, as in the edit benchmark; any of them can be given
-  // again on the command line, where the later one counts.
-  std::vector<char*> args = {argv[0]};
-  char repetitions[] = "--benchmark_repetitions=15";
-  char interleave[] = "--benchmark_enable_random_interleaving=true";
-  char aggregates[] = "--benchmark_report_aggregates_only=true";
-  char minTime[] = "--benchmark_min_time=0.2";
-  for (char* arg : {repetitions, interleave, aggregates, minTime}) args.push_back(arg);
-  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   KeepingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!RunOnASharedMachine(argc, argv, reporter)) return 1;
   PrintRatios(reporter);
   benchmark::Shutdown();
   return 0;
